@@ -1,0 +1,1 @@
+// The artwork grows here.

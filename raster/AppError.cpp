@@ -1,0 +1,51 @@
+#include "AppError.h"
+
+#include "PictureLimits.h"
+
+namespace quoralis {
+
+AppError::AppError(QString message) : m_message(std::move(message)), m_utf8(m_message.toStdString())
+{
+}
+
+AppError AppError::cannotCreateFile(const QString& path)
+{
+    return AppError(QStringLiteral("Cannot create file %1").arg(path));
+}
+
+AppError AppError::cannotOpenFile(const QString& path)
+{
+    return AppError(QStringLiteral("Cannot open file %1").arg(path));
+}
+
+AppError AppError::bitmapNotValid()
+{
+    return AppError(QStringLiteral("Bitmap image is not valid"));
+}
+
+AppError AppError::jpegError(int code)
+{
+    return AppError(QStringLiteral("JPEG error #%1").arg(code));
+}
+
+AppError AppError::unknownExtension(const QString& extensionWithoutDot)
+{
+    return AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extensionWithoutDot));
+}
+
+AppError AppError::notABitmap()
+{
+    return AppError(QStringLiteral("Can only modify an image if it contains a bitmap"));
+}
+
+AppError AppError::pictureTooLarge(long long width, long long height)
+{
+    return AppError(QStringLiteral("The picture is %1 × %2 pixels, which is too large: Quoralis takes "
+                                   "pictures of up to %3 megapixels and %4 pixels a side.")
+                        .arg(width)
+                        .arg(height)
+                        .arg(PictureLimits::maxMegapixels)
+                        .arg(PictureLimits::maxSide));
+}
+
+} // namespace quoralis

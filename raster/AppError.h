@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+namespace quoralis {
+
+// The one error type of the program: it carries the message a user sees, and only the
+// handler boundary of the main window shows it.
+class AppError : public std::exception {
+public:
+    explicit AppError(QString message);
+
+    const QString& message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.c_str(); }
+
+    static AppError cannotCreateFile(const QString& path);
+    static AppError cannotOpenFile(const QString& path);
+    static AppError bitmapNotValid();
+    static AppError jpegError(int code);
+    static AppError unknownExtension(const QString& extensionWithoutDot);
+    static AppError notABitmap();
+    static AppError pictureTooLarge(long long width, long long height);
+
+private:
+    QString m_message;
+    std::string m_utf8;
+};
+
+} // namespace quoralis

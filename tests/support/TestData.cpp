@@ -1,0 +1,52 @@
+#include "TestData.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace quoralis::test {
+
+QString dataPath(const QString& relative)
+{
+    return qEnvironmentVariable("QUORALIS_TEST_DATA_DIR") + QLatin1Char('/') + relative;
+}
+
+QString corpusPath(const QString& relative)
+{
+    return qEnvironmentVariable("QUORALIS_CORPUS_DIR") + QLatin1Char('/') + relative;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+TBitmap solidBitmap(int width, int height, TColor color)
+{
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, color);
+    return bitmap;
+}
+
+TBitmap patternBitmap(int width, int height)
+{
+    TBitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, makeColor(x * 7 + y * 3, x * 5 ^ y * 11, (x + 1) * (y + 1)));
+    return bitmap;
+}
+
+} // namespace quoralis::test
