@@ -1,13 +1,18 @@
+#include "QtDesktopServices.h"
+#include "TForm1.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quoralis"));
-    window.setFixedSize(760, 581);
-    window.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
+
+    quoralis::QtDesktopServices desktop;
+    quoralis::TForm1 form(desktop.services());
+    desktop.setWindow(&form);
+    form.show();
     return application.exec();
 }

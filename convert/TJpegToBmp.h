@@ -18,7 +18,8 @@ public:
     void Execute();
 
     // Decodes the JPEG file into bmpOut, an open, empty, writable file (a private temporary
-    // file, say); bmpOut stays open.
+    // file, say); bmpOut stays open, and is left empty when the JPEG file cannot be decoded.
+    // Rows go to the file as they are decoded: the picture is never held in memory whole.
     static void convert(const QString& jpegPath, QFileDevice& bmpOut);
 };
 

@@ -48,4 +48,9 @@ AppError AppError::pictureTooLarge(long long width, long long height)
                         .arg(PictureLimits::maxSide));
 }
 
+AppError AppError::outOfMemory()
+{
+    return AppError(QStringLiteral("Out of memory"));
+}
+
 } // namespace quoralis

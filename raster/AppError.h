@@ -23,6 +23,7 @@ public:
     static AppError unknownExtension(const QString& extensionWithoutDot);
     static AppError notABitmap();
     static AppError pictureTooLarge(long long width, long long height);
+    static AppError outOfMemory();
 
 private:
     QString m_message;

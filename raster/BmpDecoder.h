@@ -10,6 +10,10 @@
 namespace quoralis {
 
 // Reads Windows BMP files of every bit depth and compression into a surface.
+//
+// Damage confined to the pixel data still gives a picture, always the same one: pixels the file
+// does not hold (it ends early, or run-length data skips or never reaches them) are black, as are
+// colour-table indices past the table's end, and runs past a row's end are cut there.
 class BmpDecoder {
 public:
     // Throws AppError::bitmapNotValid() for anything that is not a valid BMP, and
@@ -17,6 +21,8 @@ public:
     static TBitmap decode(std::span<const std::uint8_t> bytes);
 
     // As decode(), reading the file; throws AppError::cannotOpenFile() when it cannot be opened.
+    // Uncompressed rows go from the file into the surface band by band, never the whole file
+    // into memory first.
     static TBitmap decodeFile(const QString& path);
 };
 

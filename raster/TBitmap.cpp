@@ -4,6 +4,7 @@
 #include "PixelBuffer.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace quoralis {
@@ -27,7 +28,7 @@ TBitmap::TBitmap() : m_canvas(std::make_unique<TCanvas>(*this)) {}
 
 TBitmap::TBitmap(int width, int height) : TBitmap()
 {
-    m_image = whiteImage(width, height);
+    SetSize(width, height);
 }
 
 TBitmap::TBitmap(const TBitmap& other) : TBitmap()
@@ -39,6 +40,8 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
 {
     if (this != &other) {
         m_image = other.m_image;
+        m_width = other.m_width;
+        m_height = other.m_height;
         const TCanvas& from = *other.m_canvas;
         m_canvas->CopyMode = from.CopyMode;
         m_canvas->Font = from.Font;
@@ -48,8 +51,10 @@ TBitmap& TBitmap::operator=(const TBitmap& other)
     return *this;
 }
 
-TBitmap::TBitmap(TBitmap&& other) noexcept : m_image(std::move(other.m_image))
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : m_image(std::move(other.m_image)), m_width(other.m_width), m_height(other.m_height)
 {
+    other.m_width = other.m_height = 0;
     m_canvas = std::move(other.m_canvas);
     m_canvas->m_bitmap = this;
     other.m_canvas = std::make_unique<TCanvas>(other);
@@ -59,6 +64,8 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept
 {
     if (this != &other) {
         m_image = std::move(other.m_image);
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
         std::swap(m_canvas, other.m_canvas);
         m_canvas->m_bitmap = this;
         other.m_canvas->m_bitmap = &other;
@@ -73,6 +80,8 @@ TBitmap TBitmap::fromImage(QImage image)
     TBitmap bitmap;
     bitmap.m_image = image.format() == pixelFormat ? std::move(image)
                                                    : image.convertToFormat(pixelFormat);
+    bitmap.m_width = bitmap.m_image.width();
+    bitmap.m_height = bitmap.m_image.height();
     return bitmap;
 }
 
@@ -93,16 +102,23 @@ void TBitmap::SetSize(int width, int height)
     if (width == Width() && height == Height())
         return;
     QImage resized = whiteImage(width, height);
-    const int keepRows = std::min(height, Height());
-    const size_t keepBytes = size_t(std::min(width, Width())) * 3;
-    for (int y = 0; y < keepRows; ++y)
-        std::memcpy(resized.scanLine(y), m_image.constScanLine(y), keepBytes);
+    if (!m_image.isNull() && !resized.isNull()) {
+        const int keepRows = std::min(height, Height());
+        const size_t keepBytes = size_t(std::min(width, Width())) * 3;
+        for (int y = 0; y < keepRows; ++y)
+            std::memcpy(resized.scanLine(y), m_image.constScanLine(y), keepBytes);
+    }
     m_image = std::move(resized);
+    m_width = width;
+    m_height = height;
 }
 
 void TBitmap::LoadFromFile(const QString& path)
 {
-    m_image = BmpDecoder::decodeFile(path).m_image;
+    TBitmap loaded = BmpDecoder::decodeFile(path);
+    m_image = std::move(loaded.m_image);
+    m_width = loaded.m_width;
+    m_height = loaded.m_height;
 }
 
 TColor TBitmap::pixel(int x, int y) const

@@ -28,8 +28,8 @@ public:
     // Wraps an image of pixelFormat without copying it.
     static TBitmap fromImage(QImage image);
 
-    int Width() const { return m_image.width(); }
-    int Height() const { return m_image.height(); }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
     bool isEmpty() const { return m_image.isNull(); }
 
     // Resizing keeps the pixels that still fit, in place, and makes the new ones white.
@@ -56,7 +56,9 @@ public:
     bool operator==(const TBitmap& other) const { return m_image == other.m_image; }
 
 private:
-    QImage m_image;
+    QImage m_image; // null while either side is zero
+    int m_width = 0;
+    int m_height = 0;
     std::unique_ptr<TCanvas> m_canvas;
 };
 

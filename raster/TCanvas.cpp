@@ -44,14 +44,9 @@ void TCanvas::CopyRect(const TRect& destinationRect, const TCanvas& source, cons
     TBitmap& destination = *m_bitmap;
     const TBitmap& from = *source.m_bitmap;
     TRect d = destinationRect, s = sourceRect;
-    if (!readsSource(CopyMode)) {
-        // The source plays no part, so only the destination clips the rectangle.
-        s = d;
-        if (!clipPair(d, s, destination, destination))
-            return;
-    } else if (!clipPair(d, s, destination, from)) {
+    // Every mode touches only pixels inside both surfaces, even those that ignore the source.
+    if (!clipPair(d, s, destination, from))
         return;
-    }
 
     const size_t rowBytes = size_t(d.Width()) * 3;
     const int rows = d.Height();
@@ -84,14 +79,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (image.isNull() || text.isEmpty())
         return;
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont font = Font.toQFont();
-    painter.setFont(font);
-    const QSize extent(Font.textExtent(text).cx, Font.cellHeight());
     if (m_bkMode == OPAQUE)
-        painter.fillRect(QRect(QPoint(x, y), extent), Qt::white);
-    painter.setPen(toQColor(Font.Color));
-    painter.drawText(QPoint(x, y + Font.cellAscent()), text);
+        painter.fillRect(QRect(QPoint(x, y), QSize(Font.textExtent(text).cx, Font.cellHeight())),
+                         Qt::white);
+    Font.draw(painter, x, y, text);
 }
 
 void SetBkMode(TCanvas& canvas, TBkMode mode)

@@ -4,6 +4,15 @@
 
 #include <stdexcept>
 
+namespace quoralis {
+
+void PrintTo(const TBitmap& bitmap, std::ostream* os)
+{
+    *os << "bitmap " << bitmap.Width() << "x" << bitmap.Height();
+}
+
+} // namespace quoralis
+
 namespace quoralis::test {
 
 QString dataPath(const QString& relative)

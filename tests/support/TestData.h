@@ -5,6 +5,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ostream>
+
+// Qt strings in failure messages read as text.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace quoralis {
+
+// Surfaces in failure messages read as their size.
+void PrintTo(const TBitmap& bitmap, std::ostream* os);
+
+} // namespace quoralis
+
 namespace quoralis::test {
 
 // Path of a file under tests/data.

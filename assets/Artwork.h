@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace quoralis {
+
+// The pictures the program carries, drawn at build time and embedded as resources; each is
+// named after the component that shows it ("imgRamp", "btnHelpOn", "icon", ...).
+class Artwork {
+public:
+    // The picture of that name, or a null image when the program carries none by that name.
+    static QImage image(const QString& componentName);
+
+    // The names of every picture carried, sorted.
+    static QStringList names();
+};
+
+} // namespace quoralis

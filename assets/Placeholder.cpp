@@ -1,1 +1,0 @@
-// The artwork grows here.

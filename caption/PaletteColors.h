@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TColor.h"
+
+#include <array>
+
+namespace quoralis {
+
+// The colour picker's 23 colours; the last entry is the user's custom colour, black at start.
+constexpr int paletteSize = 23;
+constexpr int customColorIndex = 22;
+
+std::array<TColor, paletteSize>& PaletteColors();
+
+} // namespace quoralis

@@ -1,1 +1,0 @@
-// The caption grows here.

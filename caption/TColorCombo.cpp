@@ -1,0 +1,71 @@
+#include "TColorCombo.h"
+
+#include "PaletteColors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace quoralis {
+
+namespace {
+
+// Where the custom row's text area starts and where its text is drawn, from the row's left.
+constexpr int customTextAreaOffset = 21;
+constexpr int customTextOffset = 23;
+constexpr int visibleRows = 8;
+
+} // namespace
+
+TColorCombo::TColorCombo(QWidget* parent, const QString& name) : TCustomComboBox(parent, name)
+{
+    setOwnerDrawn(true, m_itemHeight);
+    setMaxVisibleItems(visibleRows);
+}
+
+void TColorCombo::FillPaletteItems()
+{
+    clear();
+    for (int i = 0; i < paletteSize; ++i)
+        addItem(QStringLiteral("Custom...."));
+}
+
+void TColorCombo::SetItemHeight(int height)
+{
+    m_itemHeight = std::max(1, height);
+    setOwnerDrawn(true, m_itemHeight);
+}
+
+void TColorCombo::SelectColor(TColor color)
+{
+    SetItemIndex(-1);
+    const int candidates = std::min(count(), paletteSize);
+    for (int i = 0; i < candidates; ++i) {
+        if (PaletteColors()[i] == color) {
+            SetItemIndex(i);
+            return;
+        }
+    }
+}
+
+void TColorCombo::DrawItem(QPainter& painter, int index, const QRect& rect, bool)
+{
+    const QBrush background = painter.brush();
+    painter.fillRect(rect, background);
+    if (index < 0 || index >= paletteSize)
+        return;
+
+    // The swatch leaves a frame of the background: 4 pixels at the sides, 3 above and below.
+    painter.fillRect(rect.adjusted(4, 3, -4, -3), toQColor(PaletteColors()[index]));
+    if (index != customColorIndex)
+        return;
+
+    // The custom row covers the swatch from its text on, leaving a small sample of the colour.
+    painter.fillRect(rect.adjusted(customTextAreaOffset, 1, 0, -1), background);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    painter.drawText(QPoint(rect.left() + customTextOffset, rect.top() + 1 + metrics.ascent()),
+                     itemText(index));
+}
+
+} // namespace quoralis

@@ -1,0 +1,16 @@
+#include "AtomicFile.h"
+
+#include "AppError.h"
+
+#include <QSaveFile>
+
+namespace quoralis {
+
+void AtomicFile::write(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw AppError::cannotCreateFile(path);
+}
+
+} // namespace quoralis

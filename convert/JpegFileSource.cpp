@@ -1,0 +1,86 @@
+#include "JpegFileSource.h"
+
+#include <jerror.h>
+
+namespace quoralis {
+
+namespace {
+
+constexpr std::size_t pieceBytes = 64 * 1024;
+const JOCTET endMarker[2] = {0xFF, JPEG_EOI};
+
+} // namespace
+
+JpegFileSource::JpegFileSource(std::FILE* file) : m_file(file), m_buffer(pieceBytes)
+{
+    m_base.init_source = start;
+    m_base.fill_input_buffer = fill;
+    m_base.skip_input_data = skip;
+    m_base.resync_to_restart = jpeg_resync_to_restart;
+    m_base.term_source = end;
+}
+
+void JpegFileSource::attach(jpeg_decompress_struct& decoder)
+{
+    decoder.client_data = this;
+    decoder.src = &m_base;
+}
+
+JpegFileSource& JpegFileSource::of(j_decompress_ptr decoder)
+{
+    return *static_cast<JpegFileSource*>(decoder->client_data);
+}
+
+void JpegFileSource::start(j_decompress_ptr decoder)
+{
+    of(decoder).m_readAny = false;
+}
+
+void JpegFileSource::supplyEndMarker()
+{
+    m_base.next_input_byte = endMarker;
+    m_base.bytes_in_buffer = sizeof endMarker;
+}
+
+boolean JpegFileSource::fill(j_decompress_ptr decoder)
+{
+    JpegFileSource& self = of(decoder);
+    const std::size_t read =
+        self.m_ended ? 0 : std::fread(self.m_buffer.data(), 1, self.m_buffer.size(), self.m_file);
+    if (read == 0) {
+        if (!self.m_readAny)
+            ERREXIT(decoder, JERR_INPUT_EMPTY);
+        // A cut file: libjpeg goes on as if the picture had ended here.
+        WARNMS(decoder, JWRN_JPEG_EOF);
+        self.m_ended = true;
+        self.supplyEndMarker();
+        return TRUE;
+    }
+    self.m_readAny = true;
+    self.m_base.next_input_byte = self.m_buffer.data();
+    self.m_base.bytes_in_buffer = read;
+    return TRUE;
+}
+
+void JpegFileSource::skip(j_decompress_ptr decoder, long count)
+{
+    if (count <= 0)
+        return;
+    JpegFileSource& self = of(decoder);
+    jpeg_source_mgr& source = self.m_base;
+    while (count > long(source.bytes_in_buffer)) {
+        count -= long(source.bytes_in_buffer);
+        fill(decoder);
+        if (self.m_ended && count > 2) {
+            // Each further fill would give another two-byte end marker: skip whole ones at once,
+            // ending where libjpeg's own file source would.
+            count = (count - 1) % 2 + 1;
+        }
+    }
+    source.next_input_byte += count;
+    source.bytes_in_buffer -= std::size_t(count);
+}
+
+void JpegFileSource::end(j_decompress_ptr) {}
+
+} // namespace quoralis

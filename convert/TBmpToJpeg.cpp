@@ -1,0 +1,22 @@
+#include "TBmpToJpeg.h"
+
+#include "AtomicFile.h"
+#include "JpegCompressor.h"
+#include "TBitmap.h"
+
+namespace quoralis {
+
+void TBmpToJpeg::Execute()
+{
+    AtomicFile::write(JpegFile, Image ? encode(*Image) : QByteArray());
+}
+
+QByteArray TBmpToJpeg::encode(const TBitmap& bitmap)
+{
+    if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
+        return {};
+    JpegCompressor compressor;
+    return compressor.compress(bitmap);
+}
+
+} // namespace quoralis

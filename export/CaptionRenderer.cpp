@@ -1,0 +1,22 @@
+#include "CaptionRenderer.h"
+
+#include "TBitmap.h"
+
+namespace quoralis {
+
+void CaptionRenderer::render(TBitmap& stamp, const QString& text, const TFont& font, TSize box,
+                             TSize offset)
+{
+    TCanvas& canvas = *stamp.Canvas();
+    canvas.Font = font;
+    canvas.Font.Height = 2 * font.Height;
+    // Glyph widths do not scale exactly, so the doubled text may need a smaller size to fit.
+    for (TSize extent = canvas.TextExtent(text);
+         (extent.cx > 2 * box.cx || extent.cy > 2 * box.cy) && canvas.Font.Height > 1;
+         extent = canvas.TextExtent(text))
+        --canvas.Font.Height;
+    SetBkMode(canvas, TRANSPARENT);
+    canvas.TextOut(2 * offset.cx, 2 * offset.cy, text);
+}
+
+} // namespace quoralis

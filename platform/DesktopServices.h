@@ -1,0 +1,23 @@
+#pragma once
+
+#include "DocumentOpener.h"
+#include "ErrorReporter.h"
+#include "EventPump.h"
+#include "PointerState.h"
+
+namespace quoralis {
+
+class ColorDialogRunner;
+class FileDialogRunner;
+
+// The desktop services the window uses, each replaceable by a test's stand-in.
+struct DesktopServices {
+    FileDialogRunner& fileDialogs;
+    ColorDialogRunner& colorDialogs;
+    DocumentOpener& documents;
+    PointerState& pointer;
+    EventPump& events;
+    ErrorReporter& errors;
+};
+
+} // namespace quoralis

@@ -1,0 +1,55 @@
+#include "QtDesktopServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace quoralis {
+
+QtDesktopServices::QtDesktopServices()
+    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer, m_events, m_errors}
+{
+}
+
+void QtDesktopServices::setWindow(QWidget* window)
+{
+    m_fileDialogs.setParent(window);
+    m_colorDialogs.parent = window;
+    m_errors.parent = window;
+}
+
+std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
+{
+    // Qt's own dialog: the desktop's native chooser misbehaves inside Qt's modal loop on some desktops.
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, QString(),
+                                                 QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQColor(chosen);
+}
+
+void QtDesktopServices::Documents::open(const QString& absolutePath)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+}
+
+bool QtDesktopServices::Pointer::leftButtonDown() const
+{
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
+}
+
+void QtDesktopServices::Events::processMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtDesktopServices::Errors::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace quoralis

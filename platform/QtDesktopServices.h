@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ColorDialogRunner.h"
+#include "DesktopServices.h"
+#include "QtFileDialogRunner.h"
+
+class QWidget;
+
+namespace quoralis {
+
+// The desktop services as the running program uses them, on Qt.
+class QtDesktopServices {
+public:
+    QtDesktopServices();
+
+    // The window the dialogs and messages belong to.
+    void setWindow(QWidget* window);
+
+    DesktopServices& services() { return m_services; }
+
+private:
+    class ColorDialogs : public ColorDialogRunner {
+    public:
+        std::optional<TColor> run(TColor initial) override;
+        QWidget* parent = nullptr;
+    };
+    class Documents : public DocumentOpener {
+    public:
+        void open(const QString& absolutePath) override;
+    };
+    class Pointer : public PointerState {
+    public:
+        bool leftButtonDown() const override;
+    };
+    class Events : public EventPump {
+    public:
+        void processMessages() override;
+    };
+    class Errors : public ErrorReporter {
+    public:
+        void showError(const QString& message) override;
+        QWidget* parent = nullptr;
+    };
+
+    QtFileDialogRunner m_fileDialogs;
+    ColorDialogs m_colorDialogs;
+    Documents m_documents;
+    Pointer m_pointer;
+    Events m_events;
+    Errors m_errors;
+    DesktopServices m_services;
+};
+
+} // namespace quoralis

@@ -1,0 +1,67 @@
+#include "QtFileDialogRunner.h"
+
+#include "FileFilter.h"
+#include "PicturePreview.h"
+#include "TFileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+
+namespace quoralis {
+
+namespace {
+
+void addPreviewPane(QFileDialog& dialog)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    auto* preview = new PicturePreview(&dialog);
+    grid->addWidget(preview, 1, grid->columnCount(), grid->rowCount() - 1, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
+}
+
+} // namespace
+
+QString QtFileDialogRunner::run(const TFileDialog& settings)
+{
+    QFileDialog dialog(m_parent, settings.Title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    const bool save = settings.kind() == TFileDialog::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(settings.Options & ofFileMustExist ? QFileDialog::ExistingFile
+                                                          : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(settings.Options & ofOverwritePrompt));
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (settings.Options & ofForceShowHidden)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
+    dialog.setNameFilters(qtNameFilters(settings.Filter));
+    QString suffix = settings.DefaultExt;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (!settings.FileName.isEmpty()) {
+        const QFileInfo offered(settings.FileName);
+        dialog.setDirectory(offered.absolutePath());
+        dialog.selectFile(offered.fileName());
+    }
+    if (!(settings.Options & ofEnableSizing))
+        dialog.setSizeGripEnabled(false);
+    addPreviewPane(dialog);
+
+    while (dialog.exec() == QDialog::Accepted) {
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty())
+            return QString();
+        const QFileInfo file(chosen.first());
+        // A folder that does not exist is refused; the user may choose again.
+        if ((settings.Options & ofPathMustExist) && !file.absoluteDir().exists())
+            continue;
+        return file.absoluteFilePath();
+    }
+    return QString();
+}
+
+} // namespace quoralis

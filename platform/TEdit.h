@@ -1,0 +1,25 @@
+#pragma once
+
+#include "MouseTypes.h"
+#include "TFont.h"
+
+#include <QLineEdit>
+
+namespace quoralis {
+
+// A one-line text field without border; OnChange follows every change of its text.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TEdit(QWidget* parent, const QString& name);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& text) { setText(text); }
+    void SetFont(const TFont& font);
+    bool Visible() const { return isVisibleTo(parentWidget()); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    TNotifyEvent OnChange;
+};
+
+} // namespace quoralis

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MouseTypes.h"
+#include "TColor.h"
+
+#include <QRegion>
+#include <QWidget>
+
+namespace quoralis {
+
+// A borderless top-level window with a fixed size, a background colour and an outline (region):
+// outside the outline nothing is drawn and the mouse passes through. The window centres itself
+// on the screen when first shown. Its own background reports mouse events like a component.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    TForm(const QString& name, int clientWidth, int clientHeight, TColor color);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    // Moves the window. Where the window system does not let a window place itself (Wayland), the
+    // first move of a drag hands the drag to the compositor instead.
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    void SetWindowRgn(const QRegion& region);
+    const QRegion& windowRgn() const { return m_region; }
+
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnClose;
+
+    static bool windowSystemPlacesWindows();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveTo(QPoint position);
+
+    TColor m_color;
+    QRegion m_region;
+    bool m_shownOnce = false;
+    bool m_systemMoveStarted = false;
+};
+
+} // namespace quoralis

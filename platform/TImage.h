@@ -1,0 +1,54 @@
+#pragma once
+
+#include "TBitmap.h"
+#include "TControl.h"
+
+#include <QImage>
+
+namespace quoralis {
+
+// A picture component. AutoSize makes the component take its picture's size; Stretch fills the
+// component; Proportional scales a picture larger than the component down to fit, keeping its
+// shape (with Stretch, up as well); Center centres the picture. Scaling for display drops or
+// repeats whole rows and columns, never blending colours.
+class TImage : public TControl {
+    Q_OBJECT
+public:
+    TImage(QWidget* parent, const QString& name);
+
+    bool AutoSize = false;
+    bool Center = false;
+    bool Proportional = false;
+    bool Stretch = false;
+
+    bool hasPicture() const { return m_hasPicture; }
+
+    // The picture's bitmap, made empty first if the component has no picture yet. A caller that
+    // draws on it calls Invalidate() afterwards.
+    TBitmap& Bitmap();
+    const TBitmap& bitmap() const { return m_picture; }
+
+    // Takes a copy of a bitmap, or of another component's picture, as this component's picture.
+    void SetPicture(const TBitmap& picture);
+    void AssignPicture(const TImage& from);
+
+    // The picture changed: resize for AutoSize and repaint.
+    void Invalidate();
+
+    // Where the picture is shown inside the component.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    TBitmap m_picture;
+    bool m_hasPicture = false;
+    QImage m_scaled; // the picture at its display size, made when first painted
+};
+
+// Where a picture of the given size is shown in a component of the given size.
+QRect imageDestination(QSize picture, QSize component, bool stretch, bool proportional, bool center);
+
+} // namespace quoralis

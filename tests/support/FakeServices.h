@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ColorDialogRunner.h"
+#include "DesktopServices.h"
+#include "FileDialogRunner.h"
+#include "TFileDialog.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace quoralis::test {
+
+// Stand-ins for the desktop: dialogs answer from a script, documents and errors are recorded,
+// the pointer's left button is whatever the test says.
+struct FakeServices {
+    struct FileDialogs : FileDialogRunner {
+        QStringList answers; // the next answer first; an empty string cancels
+        std::vector<TFileDialog> shown;
+        QString run(const TFileDialog& dialog) override
+        {
+            shown.push_back(dialog);
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        }
+    } fileDialogs;
+
+    struct ColorDialogs : ColorDialogRunner {
+        std::optional<TColor> answer; // nullopt cancels
+        std::vector<TColor> openedOn;
+        std::optional<TColor> run(TColor initial) override
+        {
+            openedOn.push_back(initial);
+            return answer;
+        }
+    } colorDialogs;
+
+    struct Documents : DocumentOpener {
+        QStringList opened;
+        void open(const QString& path) override { opened << path; }
+    } documents;
+
+    struct Pointer : PointerState {
+        bool left = false;
+        bool leftButtonDown() const override { return left; }
+    } pointer;
+
+    struct Events : EventPump {
+        int pumped = 0;
+        std::function<void()> whilePumping; // runs at each pump, as a click arriving meanwhile
+        void processMessages() override
+        {
+            ++pumped;
+            if (whilePumping)
+                whilePumping();
+        }
+    } events;
+
+    struct Errors : ErrorReporter {
+        QStringList messages;
+        void showError(const QString& message) override { messages << message; }
+    } errors;
+
+    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, events, errors};
+};
+
+} // namespace quoralis::test

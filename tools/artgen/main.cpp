@@ -1,0 +1,103 @@
+// Draws every picture the program carries into <output folder>/<component name>.png.
+// Usage: quoralis_artgen <output folder> [expected names...]; with expected names the run fails
+// when the drawn set differs, so the build's list and the drawings cannot drift apart.
+
+#include "ArtPalette.h"
+#include "FurnitureArt.h"
+#include "IconArt.h"
+#include "LabelArt.h"
+#include "MakeButtonArt.h"
+#include "PillButtonArt.h"
+#include "StampTemplateArt.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QSet>
+#include <cstdio>
+
+using namespace quoralis::artgen;
+
+namespace {
+
+void complain(const QString& message)
+{
+    std::fprintf(stderr, "quoralis_artgen: %s\n", qPrintable(message));
+}
+
+// The pictures must come out the same on every machine, so a missing face is an error rather
+// than a silent substitute.
+bool typefacesAreInstalled()
+{
+    bool installed = true;
+    for (const QString& family : {SansFamily, NarrowFamily}) {
+        const QString found = QFontInfo(QFont(family)).family();
+        if (found != family) {
+            complain(QStringLiteral("typeface \"%1\" is missing (got \"%2\")").arg(family, found));
+            installed = false;
+        }
+    }
+    return installed;
+}
+
+PictureList drawEverything()
+{
+    PictureList all;
+    for (PictureList family :
+         {StampTemplateArt::draw(), PillButtonArt::draw(), MakeButtonArt::draw(), LabelArt::draw(),
+          FurnitureArt::draw(), IconArt::draw()})
+        for (NamedPicture& picture : family)
+            all.push_back(std::move(picture));
+    return all;
+}
+
+bool namesMatch(const PictureList& pictures, const QStringList& expected)
+{
+    QSet<QString> drawn;
+    for (const NamedPicture& picture : pictures)
+        drawn.insert(picture.name);
+    const QSet<QString> wanted(expected.begin(), expected.end());
+    const auto sorted = [](const QSet<QString>& names) {
+        QStringList list(names.begin(), names.end());
+        list.sort();
+        return list;
+    };
+    for (const QString& name : sorted(wanted - drawn))
+        complain(QStringLiteral("\"%1\" is expected but not drawn").arg(name));
+    for (const QString& name : sorted(drawn - wanted))
+        complain(QStringLiteral("\"%1\" is drawn but not expected").arg(name));
+    return drawn == wanted && drawn.size() == qsizetype(pictures.size());
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() < 2) {
+        complain(QStringLiteral("usage: quoralis_artgen <output folder> [expected names...]"));
+        return 2;
+    }
+    if (!typefacesAreInstalled())
+        return 1;
+
+    const PictureList pictures = drawEverything();
+    const QStringList expected = arguments.mid(2);
+    if (!expected.isEmpty() && !namesMatch(pictures, expected))
+        return 1;
+
+    const QDir output(arguments.at(1));
+    if (!output.mkpath(QStringLiteral("."))) {
+        complain(QStringLiteral("cannot create %1").arg(output.path()));
+        return 1;
+    }
+    for (const NamedPicture& picture : pictures) {
+        const QString path = output.filePath(picture.name + QStringLiteral(".png"));
+        if (!picture.image.save(path, "PNG")) {
+            complain(QStringLiteral("cannot write %1").arg(path));
+            return 1;
+        }
+    }
+    return 0;
+}
