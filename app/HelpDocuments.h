@@ -12,7 +12,8 @@ public:
     static QString fileName(int wizardStep);
 
     // The absolute path of the step's document, or an empty string when there is none.
-    static QString locate(int wizardStep, const QString& currentFolder, const QString& programFolder);
+    static QString locate(int wizardStep, const QString& currentFolder,
+                          const QString& programFolder);
 };
 
 } // namespace quoralis

@@ -49,8 +49,7 @@ void fillWhite(TBitmap& bitmap)
 TForm1::TForm1(DesktopServices& services)
     : TForm(QStringLiteral("Form1"), 760, 581, windowColor),
       OpenPictureDialog1(TFileDialog::Open, services.fileDialogs),
-      SavePictureDialog1(TFileDialog::Save, services.fileDialogs),
-      colorDlg(services.colorDialogs),
+      SavePictureDialog1(TFileDialog::Save, services.fileDialogs), colorDlg(services.colorDialogs),
       m_services(services)
 {
     QIcon icon;
@@ -204,9 +203,9 @@ void TForm1::ImageNextClick()
         Image2->setVisible(true);
         return;
     }
-    setComponentsVisible({text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder, ComboBox1,
-                ColorBox1, ScrollBar1, Label1, ImageBottom, btnNextGray},
-               true);
+    setComponentsVisible({text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder,
+                          ComboBox1, ColorBox1, ScrollBar1, Label1, ImageBottom, btnNextGray},
+                         true);
     setComponentsVisible({text2, bleedRb, BorderRb, dot1, dot2, btnBottomOff, ImageNext}, false);
 }
 
@@ -219,9 +218,10 @@ void TForm1::ImageBackClick()
         setComponentsVisible({text2, bleedRb, BorderRb, btnBottomOff, ImageNext}, true);
         dot1->setVisible(imgBorder->Visible());
         dot2->setVisible(imgRamp->Visible());
-        setComponentsVisible({text1, ImageChoose, text3, imgSize, imgColor, imgCaption, imgFont, Edit1,
-                    editBorder, ComboBox1, ColorBox1, ScrollBar1, Label1, ImageBottom, btnNextGray},
-                   false);
+        setComponentsVisible({text1, ImageChoose, text3, imgSize, imgColor, imgCaption, imgFont,
+                              Edit1, editBorder, ComboBox1, ColorBox1, ScrollBar1, Label1,
+                              ImageBottom, btnNextGray},
+                             false);
         return;
     }
     resetToStepZero();
@@ -230,10 +230,10 @@ void TForm1::ImageBackClick()
 void TForm1::resetToStepZero()
 {
     setComponentsVisible({text1, ImageChoose, btnBackGray}, true);
-    setComponentsVisible({text3, Image2, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder, ComboBox1,
-                ColorBox1, ScrollBar1, text2, bleedRb, BorderRb, dot1, dot2, ImageBack, imgRamp,
-                imgBorder},
-               false);
+    setComponentsVisible({text3, Image2, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder,
+                          ComboBox1, ColorBox1, ScrollBar1, text2, bleedRb, BorderRb, dot1, dot2,
+                          ImageBack, imgRamp, imgBorder},
+                         false);
     // The fitted photo is discarded: the next stamp needs a new picture.
     fillWhite(Image2->Bitmap());
     fillWhite(Image->Bitmap());
@@ -245,7 +245,7 @@ void TForm1::resetToStepZero()
 void TForm1::ImageHelpClick()
 {
     const QString document = HelpDocuments::locate(WizardStep, QDir::currentPath(),
-                                                    QCoreApplication::applicationDirPath());
+                                                   QCoreApplication::applicationDirPath());
     if (!document.isEmpty())
         m_services.documents.open(document);
 }
@@ -296,8 +296,8 @@ void TForm1::loadPicture(const QString& path)
 
 CaptionArea TForm1::captionArea() const
 {
-    return CaptionArea{Image2->Left(), Image2->Top(), Image2->Width(), Image2->Height(),
-                       CaptionMarginX, CaptionMarginY};
+    return CaptionArea{Image2->Left(),   Image2->Top(),  Image2->Width(),
+                       Image2->Height(), CaptionMarginX, CaptionMarginY};
 }
 
 void TForm1::showCaption()
@@ -323,7 +323,8 @@ void TForm1::ScrollBar1Change()
 
 void TForm1::ComboBox1Change()
 {
-    CaptionFitter::fontChanged(m_caption, ComboBox1->FontName(), ScrollBar1->Value(), captionArea());
+    CaptionFitter::fontChanged(m_caption, ComboBox1->FontName(), ScrollBar1->Value(),
+                               captionArea());
     showCaption();
     Label1->setVisible(text3->Visible());
 }

@@ -1,12 +1,11 @@
 // The window's components with their places, sizes, pictures, settings and events.
-#include "TForm1.h"
-
 #include "Artwork.h"
 #include "PaletteColors.h"
 #include "StampGeometry.h"
 #include "TColorCombo.h"
 #include "TEdit.h"
 #include "TFontComboBox.h"
+#include "TForm1.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TRxSlider.h"
@@ -20,7 +19,6 @@ constexpr TColor windowColor = makeColor(225, 232, 223);
 constexpr int windowWidth = 760;
 constexpr int windowHeight = 581;
 
-
 TFont inputFont()
 {
     TFont font;
@@ -32,7 +30,8 @@ TFont inputFont()
 
 } // namespace
 
-TImage* TForm1::newImage(const QString& name, int left, int top, int width, int height, bool visible)
+TImage* TForm1::newImage(const QString& name, int left, int top, int width, int height,
+                         bool visible)
 {
     auto* image = new TImage(this, name);
     image->SetBounds(left, top, width, height);
@@ -110,13 +109,24 @@ void TForm1::CreateComponents()
     autoSized(imgLoading);
 
     // The picture holders, then the bitmaps that lie beyond the outline and are never seen.
-    for (auto [holder, name] : {
-             std::pair{&btnHelp, "btnHelp"}, {&btnHelpOn, "btnHelpOn"}, {&btnHelpClick, "btnHelpClick"},
-             {&btnBack, "btnBack"}, {&btnBackOn, "btnBackOn"}, {&btnBackClick, "btnBackClick"},
-             {&btnNext, "btnNext"}, {&btnNextOn, "btnNextOn"}, {&btnNextClick, "btnNextClick"},
-             {&btnCancel, "btnCancel"}, {&btnCancelOn, "btnCancelOn"}, {&btnCancelClick, "btnCancelClick"},
-             {&btnBottom, "btnBottom"}, {&btnBottomOn, "btnBottomOn"}, {&btnBottomClick, "btnBottomClick"},
-             {&btnChoose, "btnChoose"}, {&btnChooseOn, "btnChooseOn"}, {&btnChooseClick, "btnChooseClick"}})
+    for (auto [holder, name] : {std::pair{&btnHelp, "btnHelp"},
+                                {&btnHelpOn, "btnHelpOn"},
+                                {&btnHelpClick, "btnHelpClick"},
+                                {&btnBack, "btnBack"},
+                                {&btnBackOn, "btnBackOn"},
+                                {&btnBackClick, "btnBackClick"},
+                                {&btnNext, "btnNext"},
+                                {&btnNextOn, "btnNextOn"},
+                                {&btnNextClick, "btnNextClick"},
+                                {&btnCancel, "btnCancel"},
+                                {&btnCancelOn, "btnCancelOn"},
+                                {&btnCancelClick, "btnCancelClick"},
+                                {&btnBottom, "btnBottom"},
+                                {&btnBottomOn, "btnBottomOn"},
+                                {&btnBottomClick, "btnBottomClick"},
+                                {&btnChoose, "btnChoose"},
+                                {&btnChooseOn, "btnChooseOn"},
+                                {&btnChooseClick, "btnChooseClick"}})
         *holder = newHolder(QString::fromLatin1(name));
     int offscreenTop = 0;
     auto offscreen = [&](const QString& name) {
@@ -184,11 +194,13 @@ void TForm1::CreateComponents()
     OpenPictureDialog1.Filter = QStringLiteral(
         "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
         "Bitmaps (*.bmp)|*.bmp");
-    OpenPictureDialog1.Options = {ofPathMustExist, ofFileMustExist, ofEnableSizing, ofForceShowHidden};
+    OpenPictureDialog1.Options = {ofPathMustExist, ofFileMustExist, ofEnableSizing,
+                                  ofForceShowHidden};
     SavePictureDialog1.Title = QStringLiteral("Save your mark");
     SavePictureDialog1.DefaultExt = QStringLiteral(".jpg");
     SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg");
-    SavePictureDialog1.Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist, ofEnableSizing};
+    SavePictureDialog1.Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist,
+                                  ofEnableSizing};
 }
 
 void TForm1::bindDragSurface(QWidget* surface)
@@ -220,11 +232,13 @@ void TForm1::BindEvents()
         bindDragSurface(surface);
     OnClose = [this](QWidget*) { FormClose(); };
 
-    const std::pair<TImage*, ButtonId> buttons[] = {{ImageHelp, Help}, {ImageBack, Back},
-                                                    {ImageNext, Next}, {ImageCancel, Cancel},
+    const std::pair<TImage*, ButtonId> buttons[] = {{ImageHelp, Help},   {ImageBack, Back},
+                                                    {ImageNext, Next},   {ImageCancel, Cancel},
                                                     {ImageBottom, Make}, {ImageChoose, Choose}};
     for (auto [image, id] : buttons) {
-        image->OnMouseMove = [this, id = id](QWidget*, TShiftState, int, int) { ButtonMouseMove(id); };
+        image->OnMouseMove = [this, id = id](QWidget*, TShiftState, int, int) {
+            ButtonMouseMove(id);
+        };
         image->OnMouseDown = [this, id = id](QWidget*, TMouseButton, TShiftState, int, int) {
             ButtonMouseDown(id);
         };

@@ -5,6 +5,7 @@
 #include "SyntheticPhoto.h"
 
 #include <QFile>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <benchmark/benchmark.h>
+
 #include <vector>
 
 namespace quoralis {

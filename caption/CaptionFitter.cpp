@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace quoralis {

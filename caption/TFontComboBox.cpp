@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QListView>
 #include <QPainter>
+
 #include <algorithm>
 
 namespace quoralis {

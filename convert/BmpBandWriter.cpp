@@ -4,6 +4,7 @@
 #include "BmpEncoder.h"
 
 #include <QFileDevice>
+
 #include <cerrno>
 #include <unistd.h>
 

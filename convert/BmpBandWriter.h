@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+
 #include <cstdint>
 
 class QFileDevice;

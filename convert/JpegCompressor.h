@@ -3,7 +3,9 @@
 #include "JpegErrorManager.h"
 
 #include <QByteArray>
+
 #include <cstdio>
+
 #include <jpeglib.h>
 
 namespace quoralis {

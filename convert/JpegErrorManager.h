@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+
 #include <jpeglib.h>
 
 namespace quoralis {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdio>
-#include <jpeglib.h>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace quoralis {
 

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <jpeglib.h>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace quoralis {
 

@@ -3,6 +3,7 @@
 #include "AppError.h"
 
 #include <QFile>
+
 #include <algorithm>
 #include <array>
 

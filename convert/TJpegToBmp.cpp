@@ -5,6 +5,7 @@
 #include "JpegReader.h"
 
 #include <QFile>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+
 #include <cstdlib>
 #include <cstring>
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryFile>
+
 #include <cstdio>
 
 // Scratch files in memory where there is such a folder: on ext4, a file cut to nothing and

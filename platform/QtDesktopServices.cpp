@@ -22,7 +22,8 @@ void QtDesktopServices::setWindow(QWidget* window)
 
 std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
 {
-    // Qt's own dialog: the desktop's native chooser misbehaves inside Qt's modal loop on some desktops.
+    // Qt's own dialog: the desktop's native chooser misbehaves inside Qt's modal loop on some
+    // desktops.
     const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, QString(),
                                                  QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())

@@ -3,8 +3,8 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 namespace quoralis {
 
@@ -75,7 +75,8 @@ void TCustomComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, 
 {
     painter.fillRect(rect, painter.brush());
     if (index >= 0)
-        painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, itemText(index));
+        painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         itemText(index));
 }
 
 void TCustomComboBox::paintEvent(QPaintEvent* event)
@@ -91,8 +92,8 @@ void TCustomComboBox::paintEvent(QPaintEvent* event)
     option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect face = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                               QStyle::SC_ComboBoxEditField, this);
+    const QRect face =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const bool focused = hasFocus();
     painter.setBrush(focused ? palette().highlight() : palette().base());
     painter.setPen(focused ? palette().highlightedText().color() : palette().text().color());

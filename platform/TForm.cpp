@@ -68,7 +68,8 @@ void TForm::showEvent(QShowEvent* event)
         m_shownOnce = true;
         if (QScreen* display = screen()) {
             const QRect area = display->geometry();
-            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+            move(area.x() + (area.width() - width()) / 2,
+                 area.y() + (area.height() - height()) / 2);
         }
     }
     QWidget::showEvent(event);

@@ -49,6 +49,7 @@ private:
 };
 
 // Where a picture of the given size is shown in a component of the given size.
-QRect imageDestination(QSize picture, QSize component, bool stretch, bool proportional, bool center);
+QRect imageDestination(QSize picture, QSize component, bool stretch, bool proportional,
+                       bool center);
 
 } // namespace quoralis

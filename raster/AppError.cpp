@@ -30,7 +30,8 @@ AppError AppError::jpegError(int code)
 
 AppError AppError::unknownExtension(const QString& extensionWithoutDot)
 {
-    return AppError(QStringLiteral("Unknown picture file extension (.%1)").arg(extensionWithoutDot));
+    return AppError(
+        QStringLiteral("Unknown picture file extension (.%1)").arg(extensionWithoutDot));
 }
 
 AppError AppError::notABitmap()
@@ -40,12 +41,13 @@ AppError AppError::notABitmap()
 
 AppError AppError::pictureTooLarge(long long width, long long height)
 {
-    return AppError(QStringLiteral("The picture is %1 × %2 pixels, which is too large: Quoralis takes "
-                                   "pictures of up to %3 megapixels and %4 pixels a side.")
-                        .arg(width)
-                        .arg(height)
-                        .arg(PictureLimits::maxMegapixels)
-                        .arg(PictureLimits::maxSide));
+    return AppError(
+        QStringLiteral("The picture is %1 × %2 pixels, which is too large: Quoralis takes "
+                       "pictures of up to %3 megapixels and %4 pixels a side.")
+            .arg(width)
+            .arg(height)
+            .arg(PictureLimits::maxMegapixels)
+            .arg(PictureLimits::maxSide));
 }
 
 AppError AppError::outOfMemory()

@@ -8,6 +8,7 @@
 #include "PixelBuffer.h"
 
 #include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <climits>

@@ -47,7 +47,8 @@ QByteArray BmpEncoder::encode(const TBitmap& bitmap)
     const auto header = header24(width, height);
     std::memcpy(out, header.data(), header.size());
     for (int y = 0; y < height; ++y)
-        std::memcpy(out + headerBytes + (height - 1 - y) * stride, bitmap.scanLine(y), size_t(width) * 3);
+        std::memcpy(out + headerBytes + (height - 1 - y) * stride, bitmap.scanLine(y),
+                    size_t(width) * 3);
     return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "BmpHeader.h"
 
 #include <QImage>
+
 #include <cstdint>
 #include <span>
 

@@ -28,13 +28,14 @@ QImage PixelBuffer::allocate(int width, int height, QImage::Format format)
     if (width <= 0 || height <= 0 || bytes < hugePageThreshold)
         return QImage(width, height, format);
 
-    void* address = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                         -1, 0);
+    void* address =
+        mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (address == MAP_FAILED)
         return QImage();
     madvise(address, size_t(bytes), MADV_HUGEPAGE);
     auto* mapping = new Mapping{address, size_t(bytes)};
-    return QImage(static_cast<uchar*>(address), width, height, bytesPerLine, format, unmap, mapping);
+    return QImage(static_cast<uchar*>(address), width, height, bytesPerLine, format, unmap,
+                  mapping);
 }
 
 } // namespace quoralis

@@ -30,7 +30,7 @@ void composeBleed(TBitmap& canvas, const TBitmap& photo, const TBitmap& mask,
     copyWhole(c, SRCCOPY, photo);
     c.CopyMode = DSTINVERT;
     c.CopyRect(stampRect, c, stampRect);
-    copyWhole(c, SRCERASE, mask);    // mask AND NOT NOT photo
+    copyWhole(c, SRCERASE, mask); // mask AND NOT NOT photo
     copyWhole(c, SRCPAINT, surround);
     c.CopyMode = SRCCOPY;
 }

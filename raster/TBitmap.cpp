@@ -4,8 +4,8 @@
 #include "PixelBuffer.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstring>
+#include <utility>
 
 namespace quoralis {
 
@@ -78,8 +78,8 @@ TBitmap::~TBitmap() = default;
 TBitmap TBitmap::fromImage(QImage image)
 {
     TBitmap bitmap;
-    bitmap.m_image = image.format() == pixelFormat ? std::move(image)
-                                                   : image.convertToFormat(pixelFormat);
+    bitmap.m_image =
+        image.format() == pixelFormat ? std::move(image) : image.convertToFormat(pixelFormat);
     bitmap.m_width = bitmap.m_image.width();
     bitmap.m_height = bitmap.m_image.height();
     return bitmap;

@@ -55,7 +55,8 @@ void TCanvas::CopyRect(const TRect& destinationRect, const TCanvas& source, cons
         // Read the whole source before writing, so overlapping rectangles combine as if apart.
         std::vector<std::uint8_t> copy(rowBytes * size_t(rows));
         for (int j = 0; j < rows; ++j)
-            std::copy_n(from.scanLine(s.Top + j) + s.Left * 3, rowBytes, copy.data() + j * rowBytes);
+            std::copy_n(from.scanLine(s.Top + j) + s.Left * 3, rowBytes,
+                        copy.data() + j * rowBytes);
         for (int j = 0; j < rows; ++j)
             combineRow(CopyMode, destination.scanLine(d.Top + j) + d.Left * 3,
                        copy.data() + j * rowBytes, rowBytes);

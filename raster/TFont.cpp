@@ -42,8 +42,9 @@ const FaceMetrics& faceMetrics(const QFont& reference)
         return *found;
     const QFontMetricsF metrics(reference);
     const double cell = metrics.ascent() + metrics.descent();
-    const FaceMetrics measured = cell > 0 ? FaceMetrics{cell / referencePixelSize, metrics.ascent() / cell}
-                                          : FaceMetrics{1.0, 0.8};
+    const FaceMetrics measured =
+        cell > 0 ? FaceMetrics{cell / referencePixelSize, metrics.ascent() / cell}
+                 : FaceMetrics{1.0, 0.8};
     return *cache.insert(key, measured);
 }
 
@@ -63,7 +64,8 @@ int TFont::cellHeight() const
     if (Height > 0)
         return Height;
     const QFont reference = referenceFont(*this);
-    return std::max(1, int(std::lround(emPixels(*this, reference) * faceMetrics(reference).cellPerEm)));
+    return std::max(
+        1, int(std::lround(emPixels(*this, reference) * faceMetrics(reference).cellPerEm)));
 }
 
 int TFont::cellAscent() const

@@ -13,7 +13,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    QPoint at(QWidget* component) const { return component->mapTo(form.get(), component->rect().center()); }
+    QPoint at(QWidget* component) const
+    {
+        return component->mapTo(form.get(), component->rect().center());
+    }
     void moveOver(QWidget* component) { QTest::mouseMove(form->windowHandle(), at(component)); }
     void press(QWidget* component, Qt::MouseButton button = Qt::LeftButton)
     {

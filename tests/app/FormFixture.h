@@ -2,13 +2,12 @@
 
 #include "FakeServices.h"
 #include "TEdit.h"
-#include "TestData.h"
 #include "TForm1.h"
 #include "TImage.h"
+#include "TestData.h"
 
 #include <QStringList>
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,6 +1,5 @@
-#include "FormFixture.h"
-
 #include "BmpEncoder.h"
+#include "FormFixture.h"
 #include "TLabel.h"
 
 #include <QDir>
@@ -20,7 +19,8 @@ protected:
     void TearDown() override
     {
         qputenv("TMPDIR", oldTmp);
-        EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(
+            QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             << "a temporary file was left behind";
     }
 
@@ -52,8 +52,9 @@ TEST_F(LoadingTest, ABitmapIsFittedIntoThePreview)
     EXPECT_EQ(form->WizardStep, 0);
     EXPECT_EQ(fake.events.pumped, 5);
     const TFileDialog& dialog = fake.fileDialogs.shown.front();
-    EXPECT_EQ(dialog.Filter, QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image "
-                                            "File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp"));
+    EXPECT_EQ(dialog.Filter,
+              QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image "
+                             "File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp"));
 }
 
 TEST_F(LoadingTest, AJpegTakesTheJpegRoadWhateverTheCaseOfItsName)

@@ -1,6 +1,5 @@
-#include "FormFixture.h"
-
 #include "BmpEncoder.h"
+#include "FormFixture.h"
 #include "PaletteColors.h"
 #include "TColorCombo.h"
 #include "TLabel.h"

@@ -1,5 +1,4 @@
 #include "FormFixture.h"
-
 #include "TLabel.h"
 
 #include <QApplication>
@@ -15,8 +14,8 @@ TEST_F(WindowTest, StartsAtStepZeroWithItsComponentsInPlace)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Quoralis"));
     EXPECT_EQ(form->size(), QSize(760, 581));
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(seen(), sorted({"Shape1", "imgTop", "text1", "ImageChoose", "ImageHelp", "btnBackGray",
-                              "ImageNext", "ImageCancel", "btnBottomOff"}));
+    EXPECT_EQ(seen(), sorted({"Shape1", "imgTop", "text1", "ImageChoose", "ImageHelp",
+                              "btnBackGray", "ImageNext", "ImageCancel", "btnBottomOff"}));
     EXPECT_EQ(form->WizardStep, 0);
     EXPECT_EQ(form->Image2->geometry(), QRect(300, 82, 290, 165));
     EXPECT_EQ(form->Image2->bitmap().Width(), 580);
@@ -73,8 +72,8 @@ TEST_F(WindowTest, DragSurfacesAndControlsAreBoundAsDescribed)
     for (TControl* surface : std::initializer_list<TControl*>{
              form->Shape1, form->imgTop, form->text1, form->Image2, form->btnBottomOff})
         EXPECT_TRUE(surface->OnMouseMove) << surface->objectName().toStdString();
-    for (TControl* control : std::initializer_list<TControl*>{form->bleedRb, form->BorderRb,
-                                                              form->dot1, form->dot2})
+    for (TControl* control :
+         std::initializer_list<TControl*>{form->bleedRb, form->BorderRb, form->dot1, form->dot2})
         EXPECT_FALSE(control->OnMouseMove) << control->objectName().toStdString();
 }
 

@@ -1,5 +1,4 @@
 #include "FormFixture.h"
-
 #include "TLabel.h"
 
 #include <QDir>
@@ -10,14 +9,15 @@ namespace {
 
 using WizardTest = FormFixture;
 
-const QStringList stepZero{"Shape1", "imgTop", "text1", "ImageChoose", "ImageHelp", "btnBackGray",
-                           "ImageNext", "ImageCancel", "btnBottomOff"};
-const QStringList stepOne{"Shape1", "imgTop", "text2", "bleedRb", "BorderRb", "dot2", "ImageBack",
-                          "ImageNext", "ImageCancel", "ImageHelp", "btnBottomOff", "Image2"};
-const QStringList stepTwo{"Shape1", "imgTop", "ImageBack", "ImageCancel", "ImageHelp", "Image2",
-                          "text3", "imgSize", "imgColor", "imgCaption", "imgFont", "Edit1",
-                          "editBorder", "ComboBox1", "ColorBox1", "ScrollBar1", "Label1",
-                          "ImageBottom", "btnNextGray"};
+const QStringList stepZero{"Shape1",      "imgTop",    "text1",       "ImageChoose", "ImageHelp",
+                           "btnBackGray", "ImageNext", "ImageCancel", "btnBottomOff"};
+const QStringList stepOne{"Shape1",      "imgTop",    "text2",        "bleedRb",
+                          "BorderRb",    "dot2",      "ImageBack",    "ImageNext",
+                          "ImageCancel", "ImageHelp", "btnBottomOff", "Image2"};
+const QStringList stepTwo{"Shape1",     "imgTop", "ImageBack",   "ImageCancel", "ImageHelp",
+                          "Image2",     "text3",  "imgSize",     "imgColor",    "imgCaption",
+                          "imgFont",    "Edit1",  "editBorder",  "ComboBox1",   "ColorBox1",
+                          "ScrollBar1", "Label1", "ImageBottom", "btnNextGray"};
 
 TEST_F(WizardTest, EachStepShowsExactlyItsComponents)
 {

@@ -4,8 +4,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <vector>
 
 namespace quoralis {

@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <algorithm>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 #include <vector>
 

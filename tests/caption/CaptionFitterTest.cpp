@@ -2,8 +2,9 @@
 
 #include "CaptionTestAreas.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quoralis {
 namespace {

@@ -9,8 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <array>
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace quoralis::test {
 namespace {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "JpegSegments.h"
+#include "TestData.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -22,16 +26,5 @@ bool runTool(const QString& program, const QStringList& arguments);
 // The picture djpeg decodes from a JPEG file with the converter's settings: floating-point
 // inverse DCT, and grey quantised to 236 levels with Floyd-Steinberg dithering.
 QImage decodeWithDjpeg(const QString& jpegPath, bool grey, const QString& workFolder);
-
-// The message of the AppError that action throws, or "" when it throws none.
-QString errorOf(const std::function<void()>& action);
-
-// A JPEG file's segments in order: marker (0xD8 for SOI, 0xC0 for SOF0 ...) and the bytes after
-// its length field. The entropy-coded data after an SOS segment is skipped.
-struct JpegSegment {
-    std::uint8_t marker;
-    QByteArray payload;
-};
-std::vector<JpegSegment> jpegSegments(const QByteArray& file);
 
 } // namespace quoralis::test

@@ -2,12 +2,14 @@
 #include "JpegToBmpFixture.h"
 
 #include <QTransform>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
 #include <set>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace quoralis::test {
 namespace {

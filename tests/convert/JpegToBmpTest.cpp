@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+
 #include <algorithm>
 
 namespace quoralis::test {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace quoralis::test {
@@ -102,8 +101,9 @@ TEST_F(StampRoadEndToEndTest, ChooseStyleAndMakeAStamp)
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes.left(20).toHex(' '), QByteArray("ff d8 ff e0 00 10 4a 46 49 46 00 01 01 01 01 2c "
-                                                     "01 2c 00 00"));
+    EXPECT_EQ(bytes.left(20).toHex(' '),
+              QByteArray("ff d8 ff e0 00 10 4a 46 49 46 00 01 01 01 01 2c "
+                         "01 2c 00 00"));
     const QImage stamp = QImage::fromData(bytes, "JPEG");
     EXPECT_EQ(stamp.size(), QSize(580, 330));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2) << "a temporary file was left";

@@ -41,9 +41,10 @@ TEST_F(WindowEndToEndTest, OpensCentredInItsOwnShape)
 TEST_F(WindowEndToEndTest, DraggingTheBackgroundMovesTheWindow)
 {
     session.drag(origin.x() + 20, origin.y() + 200, origin.x() + 120, origin.y() + 250);
-    EXPECT_TRUE(XvfbSession::waitFor(
-        [&] { return session.windowPosition("^Quoralis$") == origin + QPoint(100, 50); }))
-        << "window at " << session.windowPosition("^Quoralis$").x() << ","
+    EXPECT_TRUE(XvfbSession::waitFor([&] {
+        return session.windowPosition("^Quoralis$") == origin + QPoint(100, 50);
+    })) << "window at "
+        << session.windowPosition("^Quoralis$").x() << ","
         << session.windowPosition("^Quoralis$").y();
     origin += QPoint(100, 50);
     EXPECT_EQ(at({20, 200}), background);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -17,7 +16,8 @@ XvfbSession::XvfbSession()
     static QTemporaryDir homes;
     m_home = homes.path() + QStringLiteral("/home-%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(m_home);
-    QFile::setPermissions(m_home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_home,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     // The first free display number from 70 on.
     for (int number = 70; number < 200 && !m_display; ++number) {
         if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))

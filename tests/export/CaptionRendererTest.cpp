@@ -1,4 +1,5 @@
 #include "CaptionRenderer.h"
+
 #include "LabelText.h"
 #include "StampGeometry.h"
 #include "TBitmap.h"
@@ -8,15 +9,6 @@
 
 namespace quoralis::test {
 namespace {
-
-TFont arial(int height, TColor color = clBlack)
-{
-    TFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = height;
-    font.Color = color;
-    return font;
-}
 
 // The stamp with the text drawn plainly at one height and place.
 TBitmap drawnAt(const TBitmap& stamp, const QString& text, TFont font, int height, int x, int y)
@@ -82,7 +74,8 @@ TEST(CaptionRendererTest, DrawsEveryAmpersandAndNothingForAnEmptyCaption)
     EXPECT_EQ(rendered, drawnAt(stamp, text, font, height, 10, 10));
 
     TBitmap blank = stamp;
-    CaptionRenderer::render(blank, QString(), font, LabelText::extent(QString(), font), TSize{5, 5});
+    CaptionRenderer::render(blank, QString(), font, LabelText::extent(QString(), font),
+                            TSize{5, 5});
     EXPECT_EQ(blank, stamp);
 }
 

@@ -1,5 +1,7 @@
-#include "AppError.h"
 #include "StampFile.h"
+
+#include "AppError.h"
+#include "JpegSegments.h"
 #include "StampGeometry.h"
 #include "TBitmap.h"
 #include "TestData.h"
@@ -9,7 +11,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -28,15 +29,11 @@ TBitmap gradientStamp()
 }
 
 // The bytes of the first segment with this marker, after its length.
-QByteArray segment(const QByteArray& jpeg, quint8 marker)
+QByteArray segment(const QByteArray& jpeg, std::uint8_t marker)
 {
-    for (qsizetype i = 2; i + 4 <= jpeg.size();) {
-        const quint8 found = quint8(jpeg[i + 1]);
-        const int length = quint8(jpeg[i + 2]) << 8 | quint8(jpeg[i + 3]);
-        if (found == marker)
-            return jpeg.mid(i + 4, length - 2);
-        i += 2 + length;
-    }
+    for (const JpegSegment& found : jpegSegments(jpeg))
+        if (found.marker == marker)
+            return found.payload;
     return {};
 }
 
@@ -135,10 +132,12 @@ protected:
         if (geteuid() == 0)
             arguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + arguments;
         QProcess process;
-        process.start(geteuid() == 0 ? QStringLiteral("setpriv") : arguments.takeFirst(), arguments);
+        process.start(geteuid() == 0 ? QStringLiteral("setpriv") : arguments.takeFirst(),
+                      arguments);
         process.waitForFinished(30000);
-        const QStringList lines =
-            QString::fromLocal8Bit(process.readAllStandardError()).trimmed().split(QLatin1Char('\n'));
+        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())
+                                      .trimmed()
+                                      .split(QLatin1Char('\n'));
         return {process.exitCode(), lines.last()};
     }
 };
@@ -148,8 +147,8 @@ TEST_F(StampFilePermissionTest, ANotWritableFolderOrFileOrAFullDiskKeepsTheOldFi
     const QString locked = folder.filePath("locked");
     QDir(folder.path()).mkdir("locked");
     writeFile(locked + "/old.jpg", "old content");
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                      QFileDevice::ExeOther);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                      QFileDevice::ReadOther | QFileDevice::ExeOther);
     const QString readOnly = folder.filePath("readonly.jpg");
     writeFile(readOnly, "old content");
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadOther);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <gtest/gtest.h>
+
 #include <iostream>
 #include <set>
 #include <span>

@@ -3,6 +3,7 @@
 #include "TColor.h"
 
 #include <QByteArray>
+
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -5,9 +5,10 @@
 #include "BmpTestSupport.h"
 #include "TestData.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <functional>
-#include <gtest/gtest.h>
 
 namespace quoralis::test {
 namespace {

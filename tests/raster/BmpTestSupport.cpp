@@ -62,14 +62,4 @@ std::vector<TColor> makePalette(int size)
     return palette;
 }
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const AppError& error) {
-        return error.message();
-    }
-    return {};
-}
-
 } // namespace quoralis::test

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "TBitmap.h"
+#include "TestData.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -26,8 +28,5 @@ TBitmap decodeBmp(const QByteArray& bytes);
 // A distinct colour for each colour-table index, and a table of the first `size` of them.
 TColor paletteColor(int index);
 std::vector<TColor> makePalette(int size);
-
-// The message of the AppError that `action` throws, or "" when it throws none.
-QString errorOf(const std::function<void()>& action);
 
 } // namespace quoralis::test

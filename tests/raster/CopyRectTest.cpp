@@ -3,8 +3,9 @@
 #include "TBitmap.h"
 #include "TestData.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace quoralis::test {
 namespace {

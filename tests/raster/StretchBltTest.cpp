@@ -3,6 +3,7 @@
 #include "TBitmap.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
 #include <vector>
 

@@ -7,15 +7,6 @@
 namespace quoralis::test {
 namespace {
 
-TFont arial(int height, TColor color = clBlack)
-{
-    TFont font;
-    font.Name = QStringLiteral("Arial");
-    font.Height = height;
-    font.Color = color;
-    return font;
-}
-
 // The pixels a text darkens when drawn in black on white: where its glyphs are.
 std::vector<std::vector<bool>> inkOf(const QString& text, const TFont& font, int width, int height,
                                      int x, int y)

@@ -1,5 +1,6 @@
-#include "Artwork.h"
 #include "StampComposer.h"
+
+#include "Artwork.h"
 #include "StampGeometry.h"
 #include "TBitmap.h"
 #include "TestData.h"
@@ -36,7 +37,8 @@ TEST_F(StampComposerTest, WhiteBorderPutsTheInsetPhotoInsideTheFrame)
     for (int y = 0; y < stampHeight; ++y)
         for (int x = 0; x < stampWidth; ++x) {
             const bool inInset = x >= 18 && x < 562 && y >= 18 && y < 313;
-            ASSERT_EQ(canvas.pixel(x, y), inInset ? insetPhoto.pixel(x - 18, y - 18) : ramp.pixel(x, y));
+            ASSERT_EQ(canvas.pixel(x, y),
+                      inInset ? insetPhoto.pixel(x - 18, y - 18) : ramp.pixel(x, y));
         }
 
     StampComposer::ComposePreview(canvas, StampKind::WhiteBorder, photo, insetPhoto, templates);
@@ -50,13 +52,15 @@ TEST_F(StampComposerTest, BleedCutsThePhotoToThePerforationByBitwiseModes)
     EXPECT_EQ(canvas.pixel(0, 0), makeColor(50, 59, 58));
     for (int y = 0; y < stampHeight; ++y)
         for (int x = 0; x < stampWidth; ++x)
-            ASSERT_EQ(canvas.pixel(x, y), andOr(photo.pixel(x, y), borderB.pixel(x, y), borderB2.pixel(x, y)));
+            ASSERT_EQ(canvas.pixel(x, y),
+                      andOr(photo.pixel(x, y), borderB.pixel(x, y), borderB2.pixel(x, y)));
 
     StampComposer::ComposeOutput(canvas, StampKind::Bleed, photo, insetPhoto, templates);
     EXPECT_EQ(canvas.pixel(0, 0), clWhite);
     for (int y = 0; y < stampHeight; ++y)
         for (int x = 0; x < stampWidth; ++x)
-            ASSERT_EQ(canvas.pixel(x, y), andOr(photo.pixel(x, y), ramp.pixel(x, y), borderW.pixel(x, y)));
+            ASSERT_EQ(canvas.pixel(x, y),
+                      andOr(photo.pixel(x, y), ramp.pixel(x, y), borderW.pixel(x, y)));
     EXPECT_EQ(canvas.Canvas()->CopyMode, SRCCOPY);
 }
 

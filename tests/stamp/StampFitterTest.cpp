@@ -1,4 +1,5 @@
 #include "StampFitter.h"
+
 #include "StampGeometry.h"
 #include "TBitmap.h"
 #include "TestData.h"

@@ -1,5 +1,7 @@
 #include "TestData.h"
 
+#include "AppError.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -38,6 +40,25 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const AppError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+TFont arial(int height, TColor color)
+{
+    TFont font;
+    font.Name = QStringLiteral("Arial");
+    font.Height = height;
+    font.Color = color;
+    return font;
 }
 
 TBitmap solidBitmap(int width, int height, TColor color)

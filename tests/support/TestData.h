@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <ostream>
 
 // Qt strings in failure messages read as text.
@@ -33,6 +34,12 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 // A surface of the given size whose every pixel is one colour.
 TBitmap solidBitmap(int width, int height, TColor color);
+
+// The message of the AppError that action throws, or "" when it throws none.
+QString errorOf(const std::function<void()>& action);
+
+// "Arial" (Liberation Sans under the tests' fonts) at a cell height, in a colour.
+TFont arial(int height, TColor color = clBlack);
 
 // A surface whose pixels all differ from their neighbours, so that misplaced pixels show.
 TBitmap patternBitmap(int width, int height);

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
+
 #include <algorithm>
 
 namespace quoralis::artgen {

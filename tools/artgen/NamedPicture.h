@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QString>
+
 #include <vector>
 
 namespace quoralis::artgen {

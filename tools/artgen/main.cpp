@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSet>
+
 #include <cstdio>
 
 using namespace quoralis::artgen;
