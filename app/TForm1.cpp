@@ -28,8 +28,6 @@ namespace quoralis {
 
 namespace {
 
-constexpr TColor windowColor = makeColor(225, 232, 223);
-
 void setComponentsVisible(std::initializer_list<QWidget*> components, bool visible)
 {
     for (QWidget* component : components)
@@ -47,7 +45,7 @@ void fillWhite(TBitmap& bitmap)
 } // namespace
 
 TForm1::TForm1(DesktopServices& services)
-    : TForm(QStringLiteral("Form1"), 760, 581, windowColor),
+    : TForm(QStringLiteral("Form1"), clientWidth, clientHeight, windowColor),
       OpenPictureDialog1(TFileDialog::Open, services.fileDialogs),
       SavePictureDialog1(TFileDialog::Save, services.fileDialogs), colorDlg(services.colorDialogs),
       m_services(services)

@@ -34,6 +34,10 @@ public:
     explicit TForm1(DesktopServices& services);
     ~TForm1() override;
 
+    static constexpr int clientWidth = 760;
+    static constexpr int clientHeight = 581;
+    static constexpr TColor windowColor = makeColor(225, 232, 223);
+
     // Components that are seen, in stacking order.
     TImage* Shape1;
     TImage* imgTop;
@@ -74,9 +78,10 @@ public:
     TImage *btnBottom, *btnBottomOn, *btnBottomClick;
     TImage *btnChoose, *btnChooseOn, *btnChooseClick;
 
-    // Bitmaps beyond the window's outline: the templates, and the picture and its fitted images.
+    // Bitmaps beyond the window's outline: the templates, and the picture fitted to the stamp and
+    // to the inset. The chosen picture itself is held only while it is fitted.
     TImage *imgBorder, *imgRamp, *imgBorderB, *imgBorderB2, *imgBorderW;
-    TImage *imgMain, *ImageBorder, *Image;
+    TImage *ImageBorder, *Image;
 
     TFileDialog OpenPictureDialog1;
     TFileDialog SavePictureDialog1;

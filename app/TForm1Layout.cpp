@@ -1,11 +1,11 @@
 // The window's components with their places, sizes, pictures, settings and events.
+#include "TForm1.h"
+
 #include "Artwork.h"
-#include "PaletteColors.h"
 #include "StampGeometry.h"
 #include "TColorCombo.h"
 #include "TEdit.h"
 #include "TFontComboBox.h"
-#include "TForm1.h"
 #include "TImage.h"
 #include "TLabel.h"
 #include "TRxSlider.h"
@@ -14,10 +14,6 @@
 namespace quoralis {
 
 namespace {
-
-constexpr TColor windowColor = makeColor(225, 232, 223);
-constexpr int windowWidth = 760;
-constexpr int windowHeight = 581;
 
 TFont inputFont()
 {
@@ -130,7 +126,7 @@ void TForm1::CreateComponents()
         *holder = newHolder(QString::fromLatin1(name));
     int offscreenTop = 0;
     auto offscreen = [&](const QString& name) {
-        auto* image = newImage(name, windowWidth - 100, offscreenTop, 94, 55, true);
+        auto* image = newImage(name, clientWidth - 100, offscreenTop, 94, 55, true);
         image->Center = image->Proportional = true;
         offscreenTop += 58;
         return image;
@@ -140,7 +136,6 @@ void TForm1::CreateComponents()
     imgBorderB = offscreen(QStringLiteral("imgBorderB"));
     imgBorderB2 = offscreen(QStringLiteral("imgBorderB2"));
     imgBorderW = offscreen(QStringLiteral("imgBorderW"));
-    imgMain = offscreen(QStringLiteral("imgMain"));
     ImageBorder = offscreen(QStringLiteral("ImageBorder"));
     Image = offscreen(QStringLiteral("Image"));
     // Before any picture is loaded the fitted images are white surfaces of their sizes.

@@ -6,7 +6,8 @@
 int main(int argc, char** argv)
 {
     // Whole scale factors keep the window's outline on whole device pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
