@@ -1,6 +1,6 @@
-#include "PictureButton.h"
+#include "app/PictureButton.h"
 
-#include "TImage.h"
+#include "platform/TImage.h"
 
 namespace quoralis {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CaptionDrag.h"
-#include "CaptionState.h"
-#include "DesktopServices.h"
-#include "MouseTypes.h"
-#include "PictureButton.h"
-#include "StampKind.h"
-#include "TColorDialog.h"
-#include "TFileDialog.h"
-#include "TForm.h"
+#include "app/PictureButton.h"
+#include "caption/CaptionDrag.h"
+#include "caption/CaptionState.h"
+#include "platform/DesktopServices.h"
+#include "platform/MouseTypes.h"
+#include "platform/TColorDialog.h"
+#include "platform/TFileDialog.h"
+#include "platform/TForm.h"
+#include "raster/StampKind.h"
 
 #include <array>
 #include <functional>

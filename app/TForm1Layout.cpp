@@ -1,15 +1,15 @@
 // The window's components with their places, sizes, pictures, settings and events.
-#include "TForm1.h"
+#include "app/TForm1.h"
 
-#include "Artwork.h"
-#include "StampGeometry.h"
-#include "TColorCombo.h"
-#include "TEdit.h"
-#include "TFontComboBox.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TRxSlider.h"
-#include "TShape.h"
+#include "assets/Artwork.h"
+#include "caption/TColorCombo.h"
+#include "platform/TEdit.h"
+#include "platform/TFontComboBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TRxSlider.h"
+#include "platform/TShape.h"
+#include "raster/StampGeometry.h"
 
 namespace quoralis {
 

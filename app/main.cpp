@@ -1,5 +1,5 @@
-#include "QtDesktopServices.h"
-#include "TForm1.h"
+#include "app/TForm1.h"
+#include "platform/QtDesktopServices.h"
 
 #include <QApplication>
 

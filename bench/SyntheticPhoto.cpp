@@ -1,4 +1,4 @@
-#include "SyntheticPhoto.h"
+#include "bench/SyntheticPhoto.h"
 
 #include <algorithm>
 #include <cmath>

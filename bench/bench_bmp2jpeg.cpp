@@ -1,9 +1,9 @@
 // The stamp encoder as a command, to time against cjpeg on the same BMP file:
 //   bench_bmp2jpeg <in.bmp> <out.jpg>
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "TBitmap.h"
-#include "TBmpToJpeg.h"
+#include "convert/TBmpToJpeg.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "raster/TBitmap.h"
 
 #include <cstdio>
 

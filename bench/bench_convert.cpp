@@ -2,9 +2,9 @@
 // 24 MP one) decoded into BMP files. The photos are read from $QUORALIS_BENCH_DATA (default
 // /tmp/quoralis-bench), where scripts/run-bench makes them with cjpeg; a missing baseline photo
 // is made here with the program's own encoder.
-#include "SyntheticPhoto.h"
-#include "TBmpToJpeg.h"
-#include "TJpegToBmp.h"
+#include "bench/SyntheticPhoto.h"
+#include "convert/TBmpToJpeg.h"
+#include "convert/TJpegToBmp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The JPEG road's converter as a command, to time against djpeg:
 //   bench_jpeg2bmp <in.jpg> <out.bmp>
-#include "AppError.h"
-#include "TJpegToBmp.h"
+#include "convert/TJpegToBmp.h"
+#include "raster/AppError.h"
 
 #include <cstdio>
 

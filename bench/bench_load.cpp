@@ -2,11 +2,11 @@
 //   bench_load <picture.jpg|picture.bmp>
 // The picture is read (a JPEG through the private temporary BMP), fitted to the stamp and the
 // inset, and the stamp copied into the preview's canvas.
-#include "AppError.h"
-#include "PictureLoader.h"
-#include "StampFitter.h"
-#include "StampGeometry.h"
-#include "TBitmap.h"
+#include "convert/PictureLoader.h"
+#include "raster/AppError.h"
+#include "raster/StampFitter.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 // Make, from the confirmed save dialog to the file: the output composition, the caption drawn at
 // twice its size, the encoding, the density mark and the atomic write.
-#include "Artwork.h"
-#include "CaptionRenderer.h"
-#include "StampComposer.h"
-#include "StampFile.h"
-#include "StampGeometry.h"
-#include "SyntheticPhoto.h"
-#include "TBitmap.h"
+#include "assets/Artwork.h"
+#include "bench/SyntheticPhoto.h"
+#include "export/CaptionRenderer.h"
+#include "export/StampFile.h"
+#include "raster/StampComposer.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
 
 #include <QDir>
 #include <QFile>

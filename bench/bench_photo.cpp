@@ -1,8 +1,8 @@
 // Writes a synthetic photo, as a binary PPM to standard output for cjpeg, or as a 24-bit BMP file:
 //   bench_photo <width> <height> | cjpeg -quality 90 > photo.jpg
 //   bench_photo <width> <height> <out.bmp>
-#include "BmpEncoder.h"
-#include "SyntheticPhoto.h"
+#include "bench/SyntheticPhoto.h"
+#include "raster/BmpEncoder.h"
 
 #include <QFile>
 

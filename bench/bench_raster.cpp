@@ -1,10 +1,10 @@
 // Raster surfaces: the copy modes on stamp-sized surfaces, the two fits of a 24 MP photo, and
 // loading a 24 MP BMP file.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "BmpEncoder.h"
-#include "StampFitter.h"
-#include "TBitmap.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "raster/BmpEncoder.h"
+#include "raster/StampFitter.h"
+#include "raster/TBitmap.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CaptionDrag.h"
+#include "caption/CaptionDrag.h"
 
 namespace quoralis {
 

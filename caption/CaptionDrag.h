@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptionArea.h"
-#include "CaptionState.h"
+#include "caption/CaptionArea.h"
+#include "caption/CaptionState.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "CaptionFitter.h"
+#include "caption/CaptionFitter.h"
 
 #include <QStringList>
 #include <QTextBoundaryFinder>

@@ -1,6 +1,6 @@
-#include "CaptionState.h"
+#include "caption/CaptionState.h"
 
-#include "LabelText.h"
+#include "platform/LabelText.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "PaletteColors.h"
+#include "caption/PaletteColors.h"
 
 namespace quoralis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "TCustomComboBox.h"
+#include "platform/TCustomComboBox.h"
+#include "raster/TColor.h"
 
 namespace quoralis {
 

@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "convert/AtomicFile.h"
 
-#include "AppError.h"
+#include "raster/AppError.h"
 
 #include <QSaveFile>
 

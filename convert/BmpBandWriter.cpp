@@ -1,7 +1,7 @@
-#include "BmpBandWriter.h"
+#include "convert/BmpBandWriter.h"
 
-#include "AppError.h"
-#include "BmpEncoder.h"
+#include "raster/AppError.h"
+#include "raster/BmpEncoder.h"
 
 #include <QFileDevice>
 

@@ -1,7 +1,7 @@
-#include "JpegCompressor.h"
+#include "convert/JpegCompressor.h"
 
-#include "AppError.h"
-#include "TBitmap.h"
+#include "raster/AppError.h"
+#include "raster/TBitmap.h"
 
 #include <jerror.h>
 #include <new>

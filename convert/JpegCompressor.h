@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JpegErrorManager.h"
+#include "convert/JpegErrorManager.h"
 
 #include <QByteArray>
 

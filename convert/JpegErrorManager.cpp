@@ -1,4 +1,4 @@
-#include "JpegErrorManager.h"
+#include "convert/JpegErrorManager.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "JpegFileSource.h"
+#include "convert/JpegFileSource.h"
 
 #include <jerror.h>
 

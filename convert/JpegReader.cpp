@@ -1,7 +1,7 @@
-#include "JpegReader.h"
+#include "convert/JpegReader.h"
 
-#include "AppError.h"
-#include "PictureLimits.h"
+#include "raster/AppError.h"
+#include "raster/PictureLimits.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "JpegErrorManager.h"
-#include "JpegFileSource.h"
-#include "JpegScanLimit.h"
+#include "convert/JpegErrorManager.h"
+#include "convert/JpegFileSource.h"
+#include "convert/JpegScanLimit.h"
 
 #include <cstdint>
 #include <cstdio>

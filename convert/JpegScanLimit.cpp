@@ -1,4 +1,4 @@
-#include "JpegScanLimit.h"
+#include "convert/JpegScanLimit.h"
 
 #include <jerror.h>
 

@@ -1,6 +1,6 @@
-#include "PatchJfifDensity.h"
+#include "convert/PatchJfifDensity.h"
 
-#include "AppError.h"
+#include "raster/AppError.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "PictureLoader.h"
+#include "convert/PictureLoader.h"
 
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "TJpegToBmp.h"
+#include "convert/TJpegToBmp.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,8 +1,8 @@
-#include "TBmpToJpeg.h"
+#include "convert/TBmpToJpeg.h"
 
-#include "AtomicFile.h"
-#include "JpegCompressor.h"
-#include "TBitmap.h"
+#include "convert/AtomicFile.h"
+#include "convert/JpegCompressor.h"
+#include "raster/TBitmap.h"
 
 namespace quoralis {
 

@@ -1,8 +1,8 @@
-#include "TJpegToBmp.h"
+#include "convert/TJpegToBmp.h"
 
-#include "AppError.h"
-#include "BmpBandWriter.h"
-#include "JpegReader.h"
+#include "convert/BmpBandWriter.h"
+#include "convert/JpegReader.h"
+#include "raster/AppError.h"
 
 #include <QFile>
 

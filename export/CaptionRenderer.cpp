@@ -1,6 +1,6 @@
-#include "CaptionRenderer.h"
+#include "export/CaptionRenderer.h"
 
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
 namespace quoralis {
 

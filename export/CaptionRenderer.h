@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Geometry.h"
-#include "TFont.h"
+#include "raster/Geometry.h"
+#include "raster/TFont.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "StampFile.h"
+#include "export/StampFile.h"
 
-#include "AtomicFile.h"
-#include "PatchJfifDensity.h"
-#include "TBmpToJpeg.h"
+#include "convert/AtomicFile.h"
+#include "convert/PatchJfifDensity.h"
+#include "convert/TBmpToJpeg.h"
 
 namespace quoralis {
 

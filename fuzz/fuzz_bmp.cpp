@@ -1,7 +1,7 @@
 // BMP bytes into a surface: anything but a picture or the program's own error is a finding.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "BmpHeader.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "raster/BmpHeader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // PatchJfifDensity on small files: the file keeps its length, and only the five density bytes
 // after the first "JFIF\0" of its first 50 bytes change, as the in-memory patch predicts.
-#include "PatchJfifDensity.h"
+#include "convert/PatchJfifDensity.h"
 
 #include <QDir>
 #include <QFile>

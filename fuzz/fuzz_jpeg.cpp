@@ -1,8 +1,8 @@
 // JPEG bytes down the program's road: a JPEG file, TJpegToBmp, the BMP file, BmpDecoder.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "JpegReader.h"
-#include "TJpegToBmp.h"
+#include "convert/JpegReader.h"
+#include "convert/TJpegToBmp.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
 
 #include <QDir>
 #include <QTemporaryFile>

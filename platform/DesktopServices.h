@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DocumentOpener.h"
-#include "ErrorReporter.h"
-#include "EventPump.h"
-#include "PointerState.h"
+#include "platform/DocumentOpener.h"
+#include "platform/ErrorReporter.h"
+#include "platform/EventPump.h"
+#include "platform/PointerState.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "LabelText.h"
+#include "platform/LabelText.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "MouseTypes.h"
+#include "platform/MouseTypes.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "PicturePreview.h"
+#include "platform/PicturePreview.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "QtDesktopServices.h"
+#include "platform/QtDesktopServices.h"
 
 #include <QApplication>
 #include <QColorDialog>

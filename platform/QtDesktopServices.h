@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColorDialogRunner.h"
-#include "DesktopServices.h"
-#include "QtFileDialogRunner.h"
+#include "platform/ColorDialogRunner.h"
+#include "platform/DesktopServices.h"
+#include "platform/QtFileDialogRunner.h"
 
 class QWidget;
 

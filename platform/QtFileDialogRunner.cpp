@@ -1,8 +1,8 @@
-#include "QtFileDialogRunner.h"
+#include "platform/QtFileDialogRunner.h"
 
-#include "FileFilter.h"
-#include "PicturePreview.h"
-#include "TFileDialog.h"
+#include "platform/FileFilter.h"
+#include "platform/PicturePreview.h"
+#include "platform/TFileDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

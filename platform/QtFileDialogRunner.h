@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileDialogRunner.h"
+#include "platform/FileDialogRunner.h"
 
 class QWidget;
 

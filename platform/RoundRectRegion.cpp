@@ -1,4 +1,4 @@
-#include "RoundRectRegion.h"
+#include "platform/RoundRectRegion.h"
 
 #include <algorithm>
 #include <cmath>

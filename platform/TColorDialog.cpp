@@ -1,6 +1,6 @@
-#include "TColorDialog.h"
+#include "platform/TColorDialog.h"
 
-#include "ColorDialogRunner.h"
+#include "platform/ColorDialogRunner.h"
 
 namespace quoralis {
 

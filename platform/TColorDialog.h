@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TColor.h"
+#include "raster/TColor.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "TCustomComboBox.h"
+#include "platform/TCustomComboBox.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

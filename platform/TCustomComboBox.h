@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MouseTypes.h"
-#include "TFont.h"
+#include "platform/MouseTypes.h"
+#include "raster/TFont.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "TEdit.h"
+#include "platform/TEdit.h"
 
 namespace quoralis {
 

@@ -1,6 +1,6 @@
-#include "TFileDialog.h"
+#include "platform/TFileDialog.h"
 
-#include "FileDialogRunner.h"
+#include "platform/FileDialogRunner.h"
 
 namespace quoralis {
 

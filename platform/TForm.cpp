@@ -1,4 +1,4 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

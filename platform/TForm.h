@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MouseTypes.h"
-#include "TColor.h"
+#include "platform/MouseTypes.h"
+#include "raster/TColor.h"
 
 #include <QRegion>
 #include <QWidget>

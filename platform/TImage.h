@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TBitmap.h"
-#include "TControl.h"
+#include "platform/TControl.h"
+#include "raster/TBitmap.h"
 
 #include <QImage>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LabelText.h"
-#include "TControl.h"
-#include "TFont.h"
+#include "platform/LabelText.h"
+#include "platform/TControl.h"
+#include "raster/TFont.h"
 
 namespace quoralis {
 

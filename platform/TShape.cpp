@@ -1,4 +1,4 @@
-#include "TShape.h"
+#include "platform/TShape.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TColor.h"
-#include "TControl.h"
+#include "platform/TControl.h"
+#include "raster/TColor.h"
 
 namespace quoralis {
 

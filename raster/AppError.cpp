@@ -1,6 +1,6 @@
-#include "AppError.h"
+#include "raster/AppError.h"
 
-#include "PictureLimits.h"
+#include "raster/PictureLimits.h"
 
 namespace quoralis {
 

@@ -1,4 +1,4 @@
-#include "BmpChannel.h"
+#include "raster/BmpChannel.h"
 
 #include <bit>
 

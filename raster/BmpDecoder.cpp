@@ -1,11 +1,11 @@
-#include "BmpDecoder.h"
+#include "raster/BmpDecoder.h"
 
-#include "AppError.h"
-#include "BmpHeader.h"
-#include "BmpRleDecoder.h"
-#include "BmpRowReader.h"
-#include "BmpSource.h"
-#include "PixelBuffer.h"
+#include "raster/AppError.h"
+#include "raster/BmpHeader.h"
+#include "raster/BmpRleDecoder.h"
+#include "raster/BmpRowReader.h"
+#include "raster/BmpSource.h"
+#include "raster/PixelBuffer.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "BmpEncoder.h"
+#include "raster/BmpEncoder.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
-#include "BmpHeader.h"
+#include "raster/BmpHeader.h"
 
-#include "AppError.h"
-#include "BmpChannel.h"
-#include "PictureLimits.h"
+#include "raster/AppError.h"
+#include "raster/BmpChannel.h"
+#include "raster/PictureLimits.h"
 
 #include <algorithm>
 #include <bit>

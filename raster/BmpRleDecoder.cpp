@@ -1,4 +1,4 @@
-#include "BmpRleDecoder.h"
+#include "raster/BmpRleDecoder.h"
 
 #include <algorithm>
 #include <cstring>

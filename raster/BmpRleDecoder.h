@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BmpHeader.h"
+#include "raster/BmpHeader.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "BmpRowReader.h"
+#include "raster/BmpRowReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BmpChannel.h"
-#include "BmpHeader.h"
+#include "raster/BmpChannel.h"
+#include "raster/BmpHeader.h"
 
 #include <cstdint>
 

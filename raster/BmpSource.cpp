@@ -1,6 +1,6 @@
-#include "BmpSource.h"
+#include "raster/BmpSource.h"
 
-#include "AppError.h"
+#include "raster/AppError.h"
 
 #include <algorithm>
 #include <cerrno>

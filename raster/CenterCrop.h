@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "raster/Geometry.h"
 
 namespace quoralis {
 

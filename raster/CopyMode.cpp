@@ -1,4 +1,4 @@
-#include "CopyMode.h"
+#include "raster/CopyMode.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "PixelBuffer.h"
+#include "raster/PixelBuffer.h"
 
 #include <sys/mman.h>
 

@@ -1,7 +1,7 @@
-#include "StampComposer.h"
+#include "raster/StampComposer.h"
 
-#include "StampGeometry.h"
-#include "TBitmap.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
 
 namespace quoralis {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StampKind.h"
+#include "raster/StampKind.h"
 
 namespace quoralis {
 

@@ -1,8 +1,8 @@
-#include "StampFitter.h"
+#include "raster/StampFitter.h"
 
-#include "CenterCrop.h"
-#include "StampGeometry.h"
-#include "TBitmap.h"
+#include "raster/CenterCrop.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
 
 namespace quoralis {
 

@@ -1,7 +1,7 @@
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
-#include "BmpDecoder.h"
-#include "PixelBuffer.h"
+#include "raster/BmpDecoder.h"
+#include "raster/PixelBuffer.h"
 
 #include <algorithm>
 #include <cstring>

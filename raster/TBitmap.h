@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCanvas.h"
+#include "raster/TCanvas.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TCanvas.h"
+#include "raster/TCanvas.h"
 
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
 #include <QPainter>
 

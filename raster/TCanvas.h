@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CopyMode.h"
-#include "Geometry.h"
-#include "TFont.h"
+#include "raster/CopyMode.h"
+#include "raster/Geometry.h"
+#include "raster/TFont.h"
 
 #include <QString>
 

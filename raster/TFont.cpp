@@ -1,4 +1,4 @@
-#include "TFont.h"
+#include "raster/TFont.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Geometry.h"
-#include "TColor.h"
+#include "raster/Geometry.h"
+#include "raster/TColor.h"
 
 #include <QFont>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "tests/app/FormFixture.h"
 
 namespace quoralis::test {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FakeServices.h"
-#include "TEdit.h"
-#include "TForm1.h"
-#include "TImage.h"
-#include "TestData.h"
+#include "app/TForm1.h"
+#include "platform/TEdit.h"
+#include "platform/TImage.h"
+#include "tests/support/FakeServices.h"
+#include "tests/support/TestData.h"
 
 #include <QStringList>
 #include <QTest>

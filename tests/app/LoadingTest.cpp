@@ -1,6 +1,6 @@
-#include "BmpEncoder.h"
-#include "FormFixture.h"
-#include "TLabel.h"
+#include "platform/TLabel.h"
+#include "raster/BmpEncoder.h"
+#include "tests/app/FormFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "BmpEncoder.h"
-#include "FormFixture.h"
-#include "PaletteColors.h"
-#include "TColorCombo.h"
-#include "TLabel.h"
+#include "caption/PaletteColors.h"
+#include "caption/TColorCombo.h"
+#include "platform/TLabel.h"
+#include "raster/BmpEncoder.h"
+#include "tests/app/FormFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "FormFixture.h"
-#include "TLabel.h"
+#include "platform/TLabel.h"
+#include "tests/app/FormFixture.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "CaptionDrag.h"
+#include "caption/CaptionDrag.h"
 
-#include "CaptionTestAreas.h"
+#include "tests/caption/CaptionTestAreas.h"
 
 #include <gtest/gtest.h>
 

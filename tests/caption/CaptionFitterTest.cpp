@@ -1,6 +1,6 @@
-#include "CaptionFitter.h"
+#include "caption/CaptionFitter.h"
 
-#include "CaptionTestAreas.h"
+#include "tests/caption/CaptionTestAreas.h"
 
 #include <gtest/gtest.h>
 

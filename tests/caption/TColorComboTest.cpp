@@ -1,6 +1,6 @@
-#include "TColorCombo.h"
+#include "caption/TColorCombo.h"
 
-#include "PaletteColors.h"
+#include "caption/PaletteColors.h"
 
 #include <QImage>
 #include <QPainter>

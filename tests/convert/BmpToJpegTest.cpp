@@ -1,10 +1,10 @@
 // TBmpToJpeg writes what cjpeg writes for the same pixels, in the stamp file's layout, and
 // replaces the target file whole or not at all.
-#include "AppError.h"
-#include "BmpEncoder.h"
-#include "ConvertTestSupport.h"
-#include "TBmpToJpeg.h"
-#include "TestData.h"
+#include "convert/TBmpToJpeg.h"
+#include "raster/AppError.h"
+#include "raster/BmpEncoder.h"
+#include "tests/convert/ConvertTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QDir>
 #include <QFileInfo>

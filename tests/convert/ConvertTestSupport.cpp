@@ -1,6 +1,6 @@
-#include "ConvertTestSupport.h"
+#include "tests/convert/ConvertTestSupport.h"
 
-#include "AppError.h"
+#include "raster/AppError.h"
 
 #include <QFileInfo>
 #include <QProcess>

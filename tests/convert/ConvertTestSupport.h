@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JpegSegments.h"
-#include "TestData.h"
+#include "tests/support/JpegSegments.h"
+#include "tests/support/TestData.h"
 
 #include <QByteArray>
 #include <QImage>

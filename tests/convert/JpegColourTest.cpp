@@ -1,5 +1,5 @@
 // TJpegToBmp's colours: grey quantised to 236 levels, CMYK and YCCK turned into RGB.
-#include "JpegToBmpFixture.h"
+#include "tests/convert/JpegToBmpFixture.h"
 
 #include <QTransform>
 

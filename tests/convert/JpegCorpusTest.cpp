@@ -2,11 +2,11 @@
 // header gives, or fails with the JPEG error libjpeg-turbo 2.1.5 raises for it, as tabulated in
 // jpeg-outcomes-libjpeg-turbo-2.1.5.tsv. The few files where the program knowingly differs
 // from that table are listed below with the reason.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "ConvertTestSupport.h"
-#include "TJpegToBmp.h"
-#include "TestData.h"
+#include "convert/TJpegToBmp.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "tests/convert/ConvertTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

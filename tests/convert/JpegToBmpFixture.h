@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ConvertTestSupport.h"
-#include "TJpegToBmp.h"
-#include "TestData.h"
+#include "convert/TJpegToBmp.h"
+#include "tests/convert/ConvertTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // TJpegToBmp against libjpeg-turbo's own djpeg, on cut files, hostile headers, and the file
 // handling of Execute.
-#include "AppError.h"
-#include "JpegScanLimit.h"
-#include "JpegToBmpFixture.h"
+#include "convert/JpegScanLimit.h"
+#include "raster/AppError.h"
+#include "tests/convert/JpegToBmpFixture.h"
 
 #include <QFileInfo>
 #include <QTemporaryFile>

@@ -1,9 +1,9 @@
 // The density patch on files and in memory: the same table of cases for both.
-#include "PatchJfifDensity.h"
+#include "convert/PatchJfifDensity.h"
 
-#include "AppError.h"
-#include "ConvertTestSupport.h"
-#include "TestData.h"
+#include "raster/AppError.h"
+#include "tests/convert/ConvertTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "XvfbSession.h"
+#include "tests/e2e/XvfbSession.h"
 
 #include <gtest/gtest.h>
 

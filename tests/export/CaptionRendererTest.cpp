@@ -1,9 +1,9 @@
-#include "CaptionRenderer.h"
+#include "export/CaptionRenderer.h"
 
-#include "LabelText.h"
-#include "StampGeometry.h"
-#include "TBitmap.h"
-#include "TestData.h"
+#include "platform/LabelText.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "StampFile.h"
+#include "export/StampFile.h"
 
-#include "AppError.h"
-#include "JpegSegments.h"
-#include "StampGeometry.h"
-#include "TBitmap.h"
-#include "TestData.h"
+#include "raster/AppError.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
+#include "tests/support/JpegSegments.h"
+#include "tests/support/TestData.h"
 
 #include <QDir>
 #include <QFile>

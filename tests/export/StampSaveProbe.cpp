@@ -1,9 +1,9 @@
 // Saves a stamp to the path given, as the program does, so that a test can run the save as
 // another user or under a file-size limit. Exits 0 when saved, 1 with the message otherwise.
 //   stamp_save_probe <path> [file-size limit in bytes]
-#include "AppError.h"
-#include "StampFile.h"
-#include "TBitmap.h"
+#include "export/StampFile.h"
+#include "raster/AppError.h"
+#include "raster/TBitmap.h"
 
 #include <QGuiApplication>
 

@@ -1,8 +1,8 @@
-#include "FileFilter.h"
-#include "PicturePreview.h"
-#include "QtFileDialogRunner.h"
-#include "TFileDialog.h"
-#include "TestData.h"
+#include "platform/FileFilter.h"
+#include "platform/PicturePreview.h"
+#include "platform/QtFileDialogRunner.h"
+#include "platform/TFileDialog.h"
+#include "tests/support/TestData.h"
 
 #include <QApplication>
 #include <QComboBox>

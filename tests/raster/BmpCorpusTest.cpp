@@ -1,9 +1,9 @@
 // The public BMP Suite: good files must match their reference pictures exactly; bad and
 // questionable files are refused or decoded as each row of the tables below decides.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "BmpTestSupport.h"
-#include "TestData.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "tests/raster/BmpTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QDir>
 #include <QDirIterator>

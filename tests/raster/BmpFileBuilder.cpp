@@ -1,4 +1,4 @@
-#include "BmpFileBuilder.h"
+#include "tests/raster/BmpFileBuilder.h"
 
 #include <algorithm>
 

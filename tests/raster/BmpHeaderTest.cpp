@@ -1,9 +1,9 @@
 // The BMP reader's header checks: headers that make no sense are refused, and pictures over
 // the limits are refused from the header alone.
-#include "AppError.h"
-#include "BmpFileBuilder.h"
-#include "BmpTestSupport.h"
-#include "TestData.h"
+#include "raster/AppError.h"
+#include "tests/raster/BmpFileBuilder.h"
+#include "tests/raster/BmpTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

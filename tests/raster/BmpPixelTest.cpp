@@ -1,10 +1,10 @@
 // The BMP reader's pixels: every layout, damaged pixel data, and the file road's banded reads.
-#include "AppError.h"
-#include "BmpDecoder.h"
-#include "BmpEncoder.h"
-#include "BmpFileBuilder.h"
-#include "BmpTestSupport.h"
-#include "TestData.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
+#include "raster/BmpEncoder.h"
+#include "tests/raster/BmpFileBuilder.h"
+#include "tests/raster/BmpTestSupport.h"
+#include "tests/support/TestData.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

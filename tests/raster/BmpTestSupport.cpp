@@ -1,7 +1,7 @@
-#include "BmpTestSupport.h"
+#include "tests/raster/BmpTestSupport.h"
 
-#include "AppError.h"
-#include "BmpDecoder.h"
+#include "raster/AppError.h"
+#include "raster/BmpDecoder.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TBitmap.h"
-#include "TestData.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,7 +1,7 @@
 // CopyRect: each copy mode per channel, clipping against both surfaces, and a surface copied
 // onto itself.
-#include "TBitmap.h"
-#include "TestData.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

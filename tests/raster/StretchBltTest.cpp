@@ -1,6 +1,6 @@
 // StretchBlt scales by nearest neighbour: whole rows and columns are dropped or repeated, and no
 // colour is blended.
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Sizing a surface keeps its pixels in place and makes new ones white.
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
-#include "TestData.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

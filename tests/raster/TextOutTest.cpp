@@ -1,6 +1,6 @@
 // TextExtent and TextOut with the pinned Liberation faces ("Arial" is Liberation Sans).
-#include "TBitmap.h"
-#include "TestData.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CenterCrop.h"
+#include "raster/CenterCrop.h"
 
 #include <gtest/gtest.h>
 

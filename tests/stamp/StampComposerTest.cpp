@@ -1,9 +1,9 @@
-#include "StampComposer.h"
+#include "raster/StampComposer.h"
 
-#include "Artwork.h"
-#include "StampGeometry.h"
-#include "TBitmap.h"
-#include "TestData.h"
+#include "assets/Artwork.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

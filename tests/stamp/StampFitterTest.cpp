@@ -1,8 +1,8 @@
-#include "StampFitter.h"
+#include "raster/StampFitter.h"
 
-#include "StampGeometry.h"
-#include "TBitmap.h"
-#include "TestData.h"
+#include "raster/StampGeometry.h"
+#include "raster/TBitmap.h"
+#include "tests/support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ColorDialogRunner.h"
-#include "DesktopServices.h"
-#include "FileDialogRunner.h"
-#include "TFileDialog.h"
+#include "platform/ColorDialogRunner.h"
+#include "platform/DesktopServices.h"
+#include "platform/FileDialogRunner.h"
+#include "platform/TFileDialog.h"
 
 #include <QStringList>
 

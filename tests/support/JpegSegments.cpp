@@ -1,4 +1,4 @@
-#include "JpegSegments.h"
+#include "tests/support/JpegSegments.h"
 
 namespace quoralis::test {
 

@@ -1,6 +1,6 @@
-#include "TestData.h"
+#include "tests/support/TestData.h"
 
-#include "AppError.h"
+#include "raster/AppError.h"
 
 #include <QFile>
 

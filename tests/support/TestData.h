@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBitmap.h"
+#include "raster/TBitmap.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "DrawingHelpers.h"
+#include "tools/artgen/DrawingHelpers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

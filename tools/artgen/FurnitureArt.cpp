@@ -1,7 +1,7 @@
-#include "FurnitureArt.h"
+#include "tools/artgen/FurnitureArt.h"
 
-#include "ArtPalette.h"
-#include "DrawingHelpers.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/DrawingHelpers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "IconArt.h"
+#include "tools/artgen/IconArt.h"
 
-#include "ArtPalette.h"
-#include "DrawingHelpers.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/DrawingHelpers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

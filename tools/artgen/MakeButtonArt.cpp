@@ -1,7 +1,7 @@
-#include "MakeButtonArt.h"
+#include "tools/artgen/MakeButtonArt.h"
 
-#include "ArtPalette.h"
-#include "DrawingHelpers.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/DrawingHelpers.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedPicture.h"
+#include "tools/artgen/NamedPicture.h"
 
 namespace quoralis::artgen {
 

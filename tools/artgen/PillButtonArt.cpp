@@ -1,7 +1,7 @@
-#include "PillButtonArt.h"
+#include "tools/artgen/PillButtonArt.h"
 
-#include "ArtPalette.h"
-#include "DrawingHelpers.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/DrawingHelpers.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "StampOutline.h"
+#include "tools/artgen/StampOutline.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "StampTemplateArt.h"
+#include "tools/artgen/StampTemplateArt.h"
 
-#include "ArtPalette.h"
-#include "StampOutline.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/StampOutline.h"
 
 namespace quoralis::artgen {
 

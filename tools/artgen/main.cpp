@@ -2,13 +2,13 @@
 // Usage: quoralis_artgen <output folder> [expected names...]; with expected names the run fails
 // when the drawn set differs, so the build's list and the drawings cannot drift apart.
 
-#include "ArtPalette.h"
-#include "FurnitureArt.h"
-#include "IconArt.h"
-#include "LabelArt.h"
-#include "MakeButtonArt.h"
-#include "PillButtonArt.h"
-#include "StampTemplateArt.h"
+#include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/FurnitureArt.h"
+#include "tools/artgen/IconArt.h"
+#include "tools/artgen/LabelArt.h"
+#include "tools/artgen/MakeButtonArt.h"
+#include "tools/artgen/PillButtonArt.h"
+#include "tools/artgen/StampTemplateArt.h"
 
 #include <QDir>
 #include <QFontInfo>

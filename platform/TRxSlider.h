@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MouseTypes.h"
+#include "platform/MouseTypes.h"
 
 #include <QImage>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TCustomComboBox.h"
+#include "platform/TCustomComboBox.h"
 
 #include <QHash>
 #include <QStringList>

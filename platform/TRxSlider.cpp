@@ -1,4 +1,4 @@
-#include "TRxSlider.h"
+#include "platform/TRxSlider.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

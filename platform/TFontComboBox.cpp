@@ -1,4 +1,4 @@
-#include "TFontComboBox.h"
+#include "platform/TFontComboBox.h"
 
 #include <QEvent>
 #include <QFontDatabase>
