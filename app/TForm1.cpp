@@ -24,15 +24,12 @@
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <vector>
+
 namespace quoralis {
 
 namespace {
-
-void setComponentsVisible(std::initializer_list<QWidget*> components, bool visible)
-{
-    for (QWidget* component : components)
-        component->setVisible(visible);
-}
 
 void fillWhite(TBitmap& bitmap)
 {
@@ -146,37 +143,50 @@ void TForm1::btnNextGrayMouseMove()
     button(Back).reset();
 }
 
-std::optional<StampKind> TForm1::stampKind() const
-{
-    const bool ramp = imgRamp->Visible(), border = imgBorder->Visible();
-    if (ramp == border)
-        return std::nullopt;
-    return ramp ? StampKind::WhiteBorder : StampKind::Bleed;
-}
-
 StampTemplates TForm1::templates() const
 {
-    return StampTemplates{imgBorder->bitmap(), imgRamp->bitmap(), imgBorderB->bitmap(),
-                          imgBorderB2->bitmap(), imgBorderW->bitmap()};
+    return StampTemplates{imgBorder->picture(), imgRamp->picture(), imgBorderB->picture(),
+                          imgBorderB2->picture(), imgBorderW->picture()};
 }
 
-void TForm1::composePreview()
+void TForm1::showStep(int step)
 {
-    StampComposer::ComposePreview(Image2->Bitmap(), stampKind().value_or(StampKind::WhiteBorder),
-                                  ImageBorder->bitmap(), Image->bitmap(), templates());
+    const bool bleed = m_stampKind == StampKind::Bleed;
+    // What each step shows; every other component the wizard switches is hidden.
+    const std::vector<QWidget*> shown[] = {
+        {text1, ImageChoose, btnBackGray, ImageNext, btnBottomOff},
+        {text2, bleedRb, BorderRb, bleed ? dot1 : dot2, ImageBack, ImageNext, btnBottomOff, Image2},
+        {text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder, ComboBox1, ColorBox1,
+         ScrollBar1, Label1, ImageBack, btnNextGray, ImageBottom, Image2},
+    };
+    QWidget* const switched[] = {text1,     text2,       text3,       ImageChoose,  bleedRb,
+                                 BorderRb,  dot1,        dot2,        ImageBack,    btnBackGray,
+                                 ImageNext, btnNextGray, ImageBottom, btnBottomOff, imgSize,
+                                 imgColor,  imgCaption,  imgFont,     Edit1,        editBorder,
+                                 ComboBox1, ColorBox1,   ScrollBar1,  Label1,       Image2};
+    const std::vector<QWidget*>& visible = shown[step];
+    for (QWidget* component : switched)
+        component->setVisible(std::find(visible.begin(), visible.end(), component) !=
+                              visible.end());
+    WizardStep = step;
+}
+
+void TForm1::composeKindPreview()
+{
+    StampComposer::ComposePreview(Image2->Bitmap(), m_stampKind.value_or(StampKind::WhiteBorder),
+                                  ImageBorder->picture(), Image->picture(), templates());
     Image2->Invalidate();
 }
 
 void TForm1::selectKind(StampKind kind)
 {
+    m_stampKind = kind;
     const bool bleed = kind == StampKind::Bleed;
     CaptionMarginX = bleed ? 3 : 9;
     CaptionMarginY = bleed ? 1 : 6;
     dot1->setVisible(bleed);
     dot2->setVisible(!bleed);
-    imgRamp->setVisible(!bleed);
-    imgBorder->setVisible(bleed);
-    composePreview();
+    composeKindPreview();
 }
 
 void TForm1::bleedRbClick()
@@ -191,53 +201,35 @@ void TForm1::BorderRbClick()
 
 void TForm1::ImageNextClick()
 {
-    if (m_loading || WizardStep >= 2)
+    if (m_loading || WizardStep == 2)
         return;
-    ++WizardStep;
-    if (WizardStep == 1) {
-        setComponentsVisible({text1, ImageChoose, dot1, btnBackGray}, false);
-        setComponentsVisible({text2, bleedRb, BorderRb, ImageBack}, true);
+    // Entering step 1 always starts from the white-border stamp.
+    if (WizardStep == 0)
         selectKind(StampKind::WhiteBorder);
-        Image2->setVisible(true);
-        return;
-    }
-    setComponentsVisible({text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder,
-                          ComboBox1, ColorBox1, ScrollBar1, Label1, ImageBottom, btnNextGray},
-                         true);
-    setComponentsVisible({text2, bleedRb, BorderRb, dot1, dot2, btnBottomOff, ImageNext}, false);
+    showStep(WizardStep + 1);
 }
 
 void TForm1::ImageBackClick()
 {
     if (m_loading)
         return;
-    --WizardStep;
-    if (WizardStep == 1) {
-        setComponentsVisible({text2, bleedRb, BorderRb, btnBottomOff, ImageNext}, true);
-        dot1->setVisible(imgBorder->Visible());
-        dot2->setVisible(imgRamp->Visible());
-        setComponentsVisible({text1, ImageChoose, text3, imgSize, imgColor, imgCaption, imgFont,
-                              Edit1, editBorder, ComboBox1, ColorBox1, ScrollBar1, Label1,
-                              ImageBottom, btnNextGray},
-                             false);
-        return;
-    }
-    resetToStepZero();
+    // From step 2 the kind and its preview stay; from step 1 (or step 0 again) the wizard starts
+    // over.
+    if (WizardStep == 2)
+        showStep(1);
+    else
+        returnToStepZero();
 }
 
-void TForm1::resetToStepZero()
+void TForm1::returnToStepZero()
 {
-    setComponentsVisible({text1, ImageChoose, btnBackGray}, true);
-    setComponentsVisible({text3, Image2, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder,
-                          ComboBox1, ColorBox1, ScrollBar1, text2, bleedRb, BorderRb, dot1, dot2,
-                          ImageBack, imgRamp, imgBorder},
-                         false);
+    m_stampKind.reset();
+    showStep(0);
     // The fitted photo is discarded: the next stamp needs a new picture.
     fillWhite(Image2->Bitmap());
     fillWhite(Image->Bitmap());
     fillWhite(ImageBorder->Bitmap());
     Image2->Invalidate();
-    WizardStep = 0;
 }
 
 void TForm1::ImageHelpClick()
@@ -279,8 +271,8 @@ void TForm1::loadPicture(const QString& path)
 {
     const TBitmap picture = PictureLoader::load(path);
     // Fit into copies so that the working images change only once the fit is complete.
-    TBitmap stamp = ImageBorder->bitmap();
-    TBitmap inset = Image->bitmap();
+    TBitmap stamp = ImageBorder->picture();
+    TBitmap inset = Image->picture();
     StampFitter::fit(picture, stamp, inset, [this] { letEventsRun(); });
     ImageBorder->SetPicture(stamp);
     Image->SetPicture(inset);
@@ -324,7 +316,7 @@ void TForm1::ComboBox1Change()
     CaptionFitter::fontChanged(m_caption, ComboBox1->FontName(), ScrollBar1->Value(),
                                captionArea());
     showCaption();
-    Label1->setVisible(text3->Visible());
+    Label1->setVisible(WizardStep == 2);
 }
 
 void TForm1::Label1MouseDown(int x, int y)
@@ -355,16 +347,15 @@ void TForm1::btnBottomOnClick()
 {
     if (!SavePictureDialog1.Execute())
         return;
-    TBitmap& stamp = Image2->Bitmap();
-    const StampKind kind = imgRamp->Visible() ? StampKind::WhiteBorder : StampKind::Bleed;
-    StampComposer::ComposeOutput(stamp, kind, ImageBorder->bitmap(), Image->bitmap(), templates());
+    // The stamp is made on a surface of its own: the preview changes only once the file is
+    // written, so a failed save leaves the window exactly as it was.
+    TBitmap stamp(stampWidth, stampHeight);
+    StampComposer::ComposeOutput(stamp, m_stampKind.value_or(StampKind::WhiteBorder),
+                                 ImageBorder->picture(), Image->picture(), templates());
     CaptionRenderer::render(stamp, m_caption.text, m_caption.font, m_caption.box(),
                             TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()});
-    Image2->Invalidate();
     StampFile::save(stamp, SavePictureDialog1.FileName);
-    ImageBackClick();
-    ImageBackClick();
-    ImageBackClick();
+    returnToStepZero();
 }
 
 } // namespace quoralis

@@ -39,38 +39,38 @@ public:
     static constexpr TColor windowColor = makeColor(225, 232, 223);
 
     // Components that are seen, in stacking order.
-    TImage* Shape1;
-    TImage* imgTop;
-    TImage* ImageBottom;
+    TImage* Shape1;      // the dark panel behind the preview
+    TImage* imgTop;      // the product logo
+    TImage* ImageBottom; // the Make button (step 2)
     TImage* ImageBack;
-    TImage* ImageChoose;
+    TImage* ImageChoose; // the Choose button (step 0)
     TImage* ImageNext;
     TImage* ImageCancel;
-    TImage* text1;
-    TImage* text2;
-    TImage* bleedRb;
-    TImage* BorderRb;
-    TImage* dot2;
-    TImage* dot1;
-    TImage* text3;
-    TShape* editBorder;
-    TImage* imgSize;
+    TImage* text1;      // step 0's instruction
+    TImage* text2;      // step 1's instruction
+    TImage* bleedRb;    // step 1's option for the bleed stamp
+    TImage* BorderRb;   // step 1's option for the white-border stamp
+    TImage* dot2;       // the selection mark of the white-border option
+    TImage* dot1;       // the selection mark of the bleed option
+    TImage* text3;      // step 2's instruction
+    TShape* editBorder; // the white field behind the caption box
+    TImage* imgSize;    // the labels of step 2's controls
     TImage* imgColor;
     TImage* imgCaption;
     TImage* imgFont;
     TImage* ImageHelp;
-    TImage* btnBackGray;
-    TImage* btnNextGray;
-    TImage* btnBottomOff;
-    TImage* Image2;
-    TLabel* Label1;
-    TImage* imgLoading;
-    TEdit* Edit1;
-    TRxSlider* ScrollBar1;
+    TImage* btnBackGray;   // Back, inactive (step 0)
+    TImage* btnNextGray;   // Next, inactive (step 2)
+    TImage* btnBottomOff;  // Make, inactive (steps 0 and 1)
+    TImage* Image2;        // the preview: the 580 × 330 stamp canvas shown at half size
+    TLabel* Label1;        // the caption over the preview
+    TImage* imgLoading;    // shown while a picture loads
+    TEdit* Edit1;          // the caption's text
+    TRxSlider* ScrollBar1; // the caption's size
     TColorCombo* ColorBox1;
-    TFontComboBox* ComboBox1;
+    TFontComboBox* ComboBox1; // the caption's font
 
-    // Hidden holders of the picture buttons' pictures.
+    // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
     TImage *btnBack, *btnBackOn, *btnBackClick;
     TImage *btnNext, *btnNextOn, *btnNextClick;
@@ -78,20 +78,29 @@ public:
     TImage *btnBottom, *btnBottomOn, *btnBottomClick;
     TImage *btnChoose, *btnChooseOn, *btnChooseClick;
 
-    // Bitmaps beyond the window's outline: the templates, and the picture fitted to the stamp and
-    // to the inset. The chosen picture itself is held only while it is fitted.
-    TImage *imgBorder, *imgRamp, *imgBorderB, *imgBorderB2, *imgBorderW;
-    TImage *ImageBorder, *Image;
+    // Bitmaps beyond the window's outline, never seen. The five stamp templates:
+    TImage* imgBorder;   // the white-border preview's frame
+    TImage* imgRamp;     // the white-border output's frame, and the bleed output's mask
+    TImage* imgBorderB;  // the bleed preview's mask
+    TImage* imgBorderB2; // the bleed preview's surround
+    TImage* imgBorderW;  // the bleed output's surround
+    // The chosen picture fitted to the whole stamp (the bleed stamp's photo) and to the inset
+    // (the white-border stamp's photo). The picture itself is held only while it is fitted.
+    TImage* ImageBorder;
+    TImage* Image;
 
     TFileDialog OpenPictureDialog1;
     TFileDialog SavePictureDialog1;
     TColorDialog colorDlg;
 
-    // The program-wide state the handlers share.
+    // The wizard's step: 0 choose the picture, 1 choose the kind of stamp, 2 caption and Make.
     int WizardStep = 0;
+    // The caption's keep-out margins inside the preview, set with the kind of stamp.
     int CaptionMarginX = 0;
     int CaptionMarginY = 0;
+    // Set by a completed load: the next move with the left button held does not drag the window.
     bool SkipNextDrag = false;
+    // Where the last press on a drag surface was, in that surface's coordinates.
     int WindowAnchorX = 0;
     int WindowAnchorY = 0;
 
@@ -125,8 +134,8 @@ public:
     void ButtonMouseDown(ButtonId id);
     void ButtonMouseUp(ButtonId id);
 
-    // The kind carried by the two templates' visibility; none at step 0.
-    std::optional<StampKind> stampKind() const;
+    // The kind of stamp chosen at step 1; none at step 0.
+    std::optional<StampKind> stampKind() const { return m_stampKind; }
     const CaptionState& caption() const { return m_caption; }
     bool loading() const { return m_loading; }
 
@@ -140,9 +149,12 @@ private:
     // Runs a handler at the boundary where the program's errors are shown to the user.
     void guarded(const std::function<void()>& handler);
 
+    // Shows exactly the components of a step and makes it the current one.
+    void showStep(int step);
     void selectKind(StampKind kind);
-    void composePreview();
-    void resetToStepZero();
+    void composeKindPreview();
+    // Back to step 0: no kind, the fitted photo discarded; the caption stays.
+    void returnToStepZero();
     void showCaption();
     CaptionArea captionArea() const;
     StampTemplates templates() const;
@@ -151,6 +163,7 @@ private:
 
     DesktopServices& m_services;
     std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
+    std::optional<StampKind> m_stampKind;
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;

@@ -17,7 +17,6 @@ public:
     // only the custom colour's row shows its text.
     void FillPaletteItems();
 
-    int ItemHeight() const { return m_itemHeight; }
     void SetItemHeight(int height);
 
     // Selects the first item whose palette colour equals color, or none; raises no change.

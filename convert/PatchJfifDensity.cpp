@@ -28,7 +28,7 @@ int findJfifIdentifier(std::span<const std::uint8_t> bytes)
     return found == searched.end() ? -1 : int(found - searched.begin());
 }
 
-bool patchJfifDensity(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
+bool patchJfifDensityInMemory(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
                       std::uint16_t vertical)
 {
     const int k = findJfifIdentifier(bytes);
@@ -54,7 +54,7 @@ void PatchJfifDensity(const QString& path, std::uint16_t horizontal, std::uint16
     if (file.error() != QFileDevice::NoError)
         throw AppError::cannotOpenFile(path);
     const std::span bytes(reinterpret_cast<std::uint8_t*>(head.data()), std::size_t(head.size()));
-    if (!patchJfifDensity(bytes, horizontal, vertical))
+    if (!patchJfifDensityInMemory(bytes, horizontal, vertical))
         return;
     const int fieldsAt = findJfifIdentifier(bytes) + unitsOffset;
     if (!file.seek(fieldsAt) ||

@@ -22,7 +22,7 @@ void PatchJfifDensity(const QString& path, std::uint16_t horizontal, std::uint16
 
 // The same patch on bytes in memory; returns whether a JFIF header was found and patched.
 // A header whose density fields would lie past the end of bytes is left alone.
-bool patchJfifDensity(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
+bool patchJfifDensityInMemory(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
                       std::uint16_t vertical);
 
 } // namespace quoralis

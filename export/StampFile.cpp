@@ -9,7 +9,7 @@ namespace quoralis {
 void StampFile::save(const TBitmap& stamp, const QString& path)
 {
     QByteArray bytes = TBmpToJpeg::encode(stamp);
-    patchJfifDensity(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), size_t(bytes.size())),
+    patchJfifDensityInMemory(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), size_t(bytes.size())),
                      dotsPerInch, dotsPerInch);
     AtomicFile::write(path, bytes);
 }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span bytes(reinterpret_cast<std::uint8_t*>(expected.data()),
                           std::size_t(expected.size()));
     const int k = quoralis::findJfifIdentifier(bytes);
-    if (quoralis::patchJfifDensity(bytes, horizontal, vertical) && (k < 0 || k > 45))
+    if (quoralis::patchJfifDensityInMemory(bytes, horizontal, vertical) && (k < 0 || k > 45))
         std::abort();
     for (qsizetype i = 0; i < expected.size(); ++i)
         if (expected[i] != before[i] && (i < k + 7 || i > k + 11))

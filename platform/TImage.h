@@ -21,12 +21,10 @@ public:
     bool Proportional = false;
     bool Stretch = false;
 
-    bool hasPicture() const { return m_hasPicture; }
-
     // The picture's bitmap, made empty first if the component has no picture yet. A caller that
     // draws on it calls Invalidate() afterwards.
     TBitmap& Bitmap();
-    const TBitmap& bitmap() const { return m_picture; }
+    const TBitmap& picture() const { return m_picture; }
 
     // Takes a copy of a bitmap, or of another component's picture, as this component's picture.
     void SetPicture(const TBitmap& picture);

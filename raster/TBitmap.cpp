@@ -1,6 +1,5 @@
 #include "raster/TBitmap.h"
 
-#include "raster/BmpDecoder.h"
 #include "raster/PixelBuffer.h"
 
 #include <algorithm>
@@ -111,14 +110,6 @@ void TBitmap::SetSize(int width, int height)
     m_image = std::move(resized);
     m_width = width;
     m_height = height;
-}
-
-void TBitmap::LoadFromFile(const QString& path)
-{
-    TBitmap loaded = BmpDecoder::decodeFile(path);
-    m_image = std::move(loaded.m_image);
-    m_width = loaded.m_width;
-    m_height = loaded.m_height;
 }
 
 TColor TBitmap::pixel(int x, int y) const

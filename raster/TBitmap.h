@@ -40,10 +40,6 @@ public:
     TCanvas* Canvas() { return m_canvas.get(); }
     const TCanvas* Canvas() const { return m_canvas.get(); }
 
-    // Reads a Windows BMP file of any bit depth and compression; throws AppError when it is not
-    // valid.
-    void LoadFromFile(const QString& path);
-
     std::uint8_t* scanLine(int y) { return m_image.scanLine(y); }
     const std::uint8_t* scanLine(int y) const { return m_image.constScanLine(y); }
     qsizetype bytesPerLine() const { return m_image.bytesPerLine(); }

@@ -35,9 +35,6 @@ public:
     // Draws a text in the font's colour with the top-left corner of its first cell at (x, y).
     void TextOut(int x, int y, const QString& text);
 
-    TBkMode bkMode() const { return m_bkMode; }
-    TStretchMode stretchMode() const { return m_stretchMode; }
-
     TBitmap& bitmap() { return *m_bitmap; }
     const TBitmap& bitmap() const { return *m_bitmap; }
 

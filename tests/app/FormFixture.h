@@ -41,7 +41,7 @@ protected:
     // Whether a visible button shows the picture of the given holder.
     static bool shows(const TImage* button, const TImage* holder)
     {
-        return button->bitmap() == holder->bitmap();
+        return button->picture() == holder->picture();
     }
 
     void next() { form->ImageNextClick(); }

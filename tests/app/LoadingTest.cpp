@@ -43,8 +43,8 @@ TEST_F(LoadingTest, ABitmapIsFittedIntoThePreview)
     const TBitmap picture = patternBitmap(580, 330);
     choose(file("photo.BMP", BmpEncoder::encode(picture)));
     EXPECT_TRUE(fake.errors.messages.isEmpty()) << fake.errors.messages.join("\n").toStdString();
-    EXPECT_EQ(form->ImageBorder->bitmap(), picture);
-    EXPECT_EQ(form->Image2->bitmap(), picture);
+    EXPECT_EQ(form->ImageBorder->picture(), picture);
+    EXPECT_EQ(form->Image2->picture(), picture);
     EXPECT_TRUE(form->Image2->Visible());
     EXPECT_FALSE(form->imgLoading->Visible());
     EXPECT_TRUE(form->SkipNextDrag);
@@ -64,7 +64,7 @@ TEST_F(LoadingTest, AJpegTakesTheJpegRoadWhateverTheCaseOfItsName)
         form->Image2->SetPicture(TBitmap(580, 330));
         choose(file(name, jpeg));
         EXPECT_TRUE(fake.errors.messages.isEmpty()) << name;
-        EXPECT_NE(form->Image2->bitmap(), TBitmap(580, 330)) << name;
+        EXPECT_NE(form->Image2->picture(), TBitmap(580, 330)) << name;
     }
 }
 
@@ -89,8 +89,8 @@ TEST_F(LoadingTest, FailuresShowTheirMessageAndChangeNothing)
         fake.errors.messages.clear();
         choose(file(c.name, c.bytes));
         EXPECT_EQ(fake.errors.messages, QStringList(c.message)) << c.name.toStdString();
-        EXPECT_EQ(form->ImageBorder->bitmap(), first) << c.name.toStdString();
-        EXPECT_EQ(form->Image2->bitmap(), first) << c.name.toStdString();
+        EXPECT_EQ(form->ImageBorder->picture(), first) << c.name.toStdString();
+        EXPECT_EQ(form->Image2->picture(), first) << c.name.toStdString();
         EXPECT_FALSE(form->imgLoading->Visible());
         EXPECT_FALSE(form->loading());
     }

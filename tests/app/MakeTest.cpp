@@ -84,10 +84,10 @@ TEST_F(MakeTest, TheStampShowsTheCaptionOfThePreviewNotOfTheField)
 
 TEST_F(MakeTest, CancellingTheDialogWritesNothing)
 {
-    const TBitmap preview = form->Image2->bitmap();
+    const TBitmap preview = form->Image2->picture();
     make(QString());
     EXPECT_EQ(form->WizardStep, 2);
-    EXPECT_EQ(form->Image2->bitmap(), preview);
+    EXPECT_EQ(form->Image2->picture(), preview);
     EXPECT_EQ(files(), QStringList{"photo.bmp"});
 }
 

@@ -18,8 +18,8 @@ TEST_F(WindowTest, StartsAtStepZeroWithItsComponentsInPlace)
                               "btnBackGray", "ImageNext", "ImageCancel", "btnBottomOff"}));
     EXPECT_EQ(form->WizardStep, 0);
     EXPECT_EQ(form->Image2->geometry(), QRect(300, 82, 290, 165));
-    EXPECT_EQ(form->Image2->bitmap().Width(), 580);
-    EXPECT_EQ(form->Image2->bitmap().Height(), 330);
+    EXPECT_EQ(form->Image2->picture().Width(), 580);
+    EXPECT_EQ(form->Image2->picture().Height(), 330);
     // The Make picture is centred in its larger component.
     EXPECT_EQ(form->btnBottomOff->pictureRect(), QRect(4, 3, 171, 123));
     // The caption waits, hidden, in its start font and place.

@@ -49,13 +49,13 @@ TEST_F(WizardTest, TheChosenKindSurvivesStepTwoButNotStepZero)
     EXPECT_EQ(form->stampKind(), StampKind::Bleed);
     EXPECT_EQ(form->CaptionMarginX, 3);
     EXPECT_EQ(form->CaptionMarginY, 1);
-    const TBitmap bleedPreview = form->Image2->bitmap();
+    const TBitmap bleedPreview = form->Image2->picture();
     next();
     back();
     QStringList withBleedDot = stepOne;
     withBleedDot.replace(withBleedDot.indexOf("dot2"), "dot1");
     EXPECT_EQ(seen(), sorted(withBleedDot));
-    EXPECT_EQ(form->Image2->bitmap(), bleedPreview);
+    EXPECT_EQ(form->Image2->picture(), bleedPreview);
 
     back();
     next();
@@ -65,21 +65,21 @@ TEST_F(WizardTest, TheChosenKindSurvivesStepTwoButNotStepZero)
 TEST_F(WizardTest, SwitchingKindsRecomposesThePreview)
 {
     next();
-    const TBitmap whiteBorder = form->Image2->bitmap();
+    const TBitmap whiteBorder = form->Image2->picture();
     form->bleedRbClick();
-    const TBitmap bleed = form->Image2->bitmap();
+    const TBitmap bleed = form->Image2->picture();
     EXPECT_NE(bleed, whiteBorder);
     EXPECT_EQ(bleed.pixel(0, 0), makeColor(50, 59, 58));
     form->BorderRbClick();
-    EXPECT_EQ(form->Image2->bitmap(), whiteBorder);
+    EXPECT_EQ(form->Image2->picture(), whiteBorder);
     form->bleedRbClick();
-    EXPECT_EQ(form->Image2->bitmap(), bleed);
+    EXPECT_EQ(form->Image2->picture(), bleed);
 }
 
 TEST_F(WizardTest, NextWithoutAPictureShowsTheFrameAroundABlankInset)
 {
     next();
-    const TBitmap& preview = form->Image2->bitmap();
+    const TBitmap& preview = form->Image2->picture();
     EXPECT_EQ(preview.pixel(0, 0), makeColor(49, 57, 57));
     EXPECT_EQ(preview.pixel(18, 18), clWhite);
     EXPECT_EQ(preview.pixel(561, 312), clWhite);
@@ -94,9 +94,9 @@ TEST_F(WizardTest, BackToStepZeroClearsTheWorkingImagesAndKeepsTheCaption)
     form->Edit1->SetText(QStringLiteral("HELLO"));
     back();
     back();
-    EXPECT_EQ(form->Image->bitmap(), TBitmap(544, 295));
-    EXPECT_EQ(form->ImageBorder->bitmap(), TBitmap(580, 330));
-    EXPECT_EQ(form->Image2->bitmap(), TBitmap(580, 330));
+    EXPECT_EQ(form->Image->picture(), TBitmap(544, 295));
+    EXPECT_EQ(form->ImageBorder->picture(), TBitmap(580, 330));
+    EXPECT_EQ(form->Image2->picture(), TBitmap(580, 330));
     // A further Back at step 0, as after a save, changes nothing more.
     back();
     EXPECT_EQ(form->WizardStep, 0);

@@ -72,7 +72,7 @@ TEST_P(PatchJfifDensityTable, InMemory)
 {
     const PatchCase& c = GetParam();
     QByteArray bytes = c.before;
-    const bool found = patchJfifDensity(
+    const bool found = patchJfifDensityInMemory(
         std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), std::size_t(bytes.size())),
         c.horizontal, c.vertical);
     EXPECT_EQ(bytes.toHex(' '), c.after.toHex(' '));
