@@ -17,12 +17,14 @@
 #include "platform/TRxSlider.h"
 #include "platform/TShape.h"
 #include "raster/AppError.h"
+#include "raster/Logging.h"
 #include "raster/StampComposer.h"
 #include "raster/StampFitter.h"
 #include "raster/StampGeometry.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <algorithm>
 #include <vector>
@@ -63,8 +65,10 @@ void TForm1::guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const AppError& error) {
+        qCWarning(lcWindow) << "shown to the user:" << error.message();
         m_services.errors.showError(error.message());
     } catch (const std::bad_alloc&) {
+        qCWarning(lcWindow) << "out of memory";
         m_services.errors.showError(AppError::outOfMemory().message());
     }
 }
@@ -169,6 +173,7 @@ void TForm1::showStep(int step)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=
                               visible.end());
     WizardStep = step;
+    qCDebug(lcWindow) << "step" << step << "kind" << (m_stampKind ? int(*m_stampKind) : -1);
 }
 
 void TForm1::composeKindPreview()
@@ -236,6 +241,7 @@ void TForm1::ImageHelpClick()
 {
     const QString document = HelpDocuments::locate(WizardStep, QDir::currentPath(),
                                                    QCoreApplication::applicationDirPath());
+    qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (!document.isEmpty())
         m_services.documents.open(document);
 }
@@ -269,7 +275,12 @@ void TForm1::ImageChooseClick()
 
 void TForm1::loadPicture(const QString& path)
 {
+    qCInfo(lcLoading) << "loading" << path;
+    QElapsedTimer clock;
+    clock.start();
     const TBitmap picture = PictureLoader::load(path);
+    qCInfo(lcLoading) << "read" << picture.Width() << "x" << picture.Height() << "in"
+                      << clock.elapsed() << "ms";
     // Fit into copies so that the working images change only once the fit is complete.
     TBitmap stamp = ImageBorder->picture();
     TBitmap inset = Image->picture();
@@ -282,6 +293,7 @@ void TForm1::loadPicture(const QString& path)
     Image2->Invalidate();
     Image2->setVisible(true);
     SkipNextDrag = true;
+    qCInfo(lcLoading) << "fitted in" << clock.elapsed() << "ms in all";
 }
 
 CaptionArea TForm1::captionArea() const
@@ -354,7 +366,10 @@ void TForm1::btnBottomOnClick()
                                  ImageBorder->picture(), Image->picture(), templates());
     CaptionRenderer::render(stamp, m_caption.text, m_caption.font, m_caption.box(),
                             TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()});
+    qCInfo(lcSaving) << "making a" << (m_stampKind == StampKind::Bleed ? "bleed" : "white-border")
+                     << "stamp into" << SavePictureDialog1.FileName;
     StampFile::save(stamp, SavePictureDialog1.FileName);
+    qCInfo(lcSaving) << "saved";
     returnToStepZero();
 }
 

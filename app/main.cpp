@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 #include "platform/QtDesktopServices.h"
+#include "raster/Logging.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
 
+    qCInfo(lcWindow) << "platform" << QGuiApplication::platformName() << "scale"
+                     << qApp->devicePixelRatio();
     quoralis::QtDesktopServices desktop;
     quoralis::TForm1 form(desktop.services());
     desktop.setWindow(&form);
