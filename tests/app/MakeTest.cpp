@@ -1,7 +1,11 @@
 #include "caption/PaletteColors.h"
 #include "caption/TColorCombo.h"
+#include "export/CaptionRenderer.h"
 #include "platform/TLabel.h"
+#include "platform/TRxSlider.h"
 #include "raster/BmpEncoder.h"
+#include "raster/StampComposer.h"
+#include "raster/StampGeometry.h"
 #include "tests/app/FormFixture.h"
 
 #include <QDir>
@@ -54,6 +58,84 @@ TEST_F(MakeTest, SavesTheStampAndStartsOver)
     EXPECT_EQ(dialog.Filter, QStringLiteral("JPEG Image File (*.jpg)|*.jpg"));
 }
 
+// The mean difference of the channels of a decoded file and a surface over a rectangle.
+double meanDifference(const QImage& file, const TBitmap& expected, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb got = file.pixel(x, y);
+            const TColor want = expected.pixel(x, y);
+            sum += std::abs(qRed(got) - redOf(want)) + std::abs(qGreen(got) - greenOf(want)) +
+                   std::abs(qBlue(got) - blueOf(want));
+        }
+    return sum / (3.0 * area.width() * area.height());
+}
+
+TEST_F(MakeTest, TheFileHoldsTheChosenKindAndTheCaptionWhereItWasPlaced)
+{
+    // A smooth photo, so that the file differs from its composition by JPEG's error alone.
+    TBitmap gradient(640, 480);
+    for (int y = 0; y < gradient.Height(); ++y)
+        for (int x = 0; x < gradient.Width(); ++x)
+            gradient.setPixel(x, y, makeColor(x * 255 / 640, y * 255 / 480, 128));
+    const QString photo = folder.filePath("gradient.bmp");
+    writeFile(photo, BmpEncoder::encode(gradient));
+    const QRect whole(0, 0, stampWidth, stampHeight);
+
+    for (StampKind kind : {StampKind::WhiteBorder, StampKind::Bleed}) {
+        fake.fileDialogs.answers = {photo};
+        form->ImageChoose->OnClick(form->ImageChoose);
+        next();
+        kind == StampKind::Bleed ? form->bleedRbClick() : form->BorderRbClick();
+        next();
+        form->Edit1->SetText(QStringLiteral("HELLO"));
+        form->ScrollBar1->SetValue(40);
+        const CaptionState atStart = form->caption();
+        // Dragged 40 to the right and 50 down.
+        form->Label1MouseDown(5, 5);
+        fake.pointer.left = true;
+        form->Label1MouseMove(45, 55);
+        fake.pointer.left = false;
+        ASSERT_EQ(form->caption().left, atStart.left + 40);
+        ASSERT_EQ(form->caption().top, atStart.top + 50);
+
+        const StampTemplates templates{form->imgBorder->picture(), form->imgRamp->picture(),
+                                       form->imgBorderB->picture(), form->imgBorderB2->picture(),
+                                       form->imgBorderW->picture()};
+        const auto stampOf = [&](StampKind k, const CaptionState& caption) {
+            TBitmap stamp(stampWidth, stampHeight);
+            StampComposer::ComposeOutput(stamp, k, form->ImageBorder->picture(),
+                                         form->Image->picture(), templates);
+            CaptionRenderer::render(stamp, caption.text, caption.font, caption.box(),
+                                    TSize{caption.left - 300, caption.top - 82});
+            return stamp;
+        };
+        const CaptionState placed = form->caption();
+        const TBitmap expected = stampOf(kind, placed);
+        const TBitmap otherKind =
+            stampOf(kind == StampKind::Bleed ? StampKind::WhiteBorder : StampKind::Bleed, placed);
+        const TBitmap notMoved = stampOf(kind, atStart);
+
+        const QString path = folder.filePath(kind == StampKind::Bleed ? "bleed.jpg" : "border.jpg");
+        make(path);
+        ASSERT_TRUE(fake.errors.messages.isEmpty());
+        const QImage file =
+            QImage::fromData(readFile(path), "JPEG").convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(file.size(), QSize(stampWidth, stampHeight));
+
+        const double error = meanDifference(file, expected, whole);
+        EXPECT_LT(error, 3.0);
+        EXPECT_GT(meanDifference(file, otherKind, whole), 4 * error);
+        // Where the caption is and where it was: the ink is at the new place only.
+        const QRect captionArea = QRect(2 * (atStart.left - 300), 2 * (atStart.top - 82),
+                                        2 * placed.box().cx + 80, 2 * placed.box().cy + 100)
+                                      .intersected(whole);
+        EXPECT_GT(meanDifference(file, notMoved, captionArea),
+                  4 * meanDifference(file, expected, captionArea));
+    }
+}
+
 TEST_F(MakeTest, TheSameStampSavedTwiceGivesTheSameFile)
 {
     form->bleedRbClick();
@@ -91,17 +173,29 @@ TEST_F(MakeTest, CancellingTheDialogWritesNothing)
     EXPECT_EQ(files(), QStringList{"photo.bmp"});
 }
 
-TEST_F(MakeTest, AFailedSaveKeepsTheOldFileAndStaysAtStepTwo)
+TEST_F(MakeTest, AFailedSaveChangesNothingAndTheNextMakeWorks)
 {
-    const QString folderAsName = folder.filePath("folder.jpg");
+    form->bleedRbClick();
+    form->Edit1->SetText(QStringLiteral("HELLO"));
+    const TBitmap preview = form->Image2->picture();
+    const CaptionState caption = form->caption();
     QDir(folder.path()).mkdir("folder.jpg");
-    make(folderAsName);
-    EXPECT_EQ(fake.errors.messages, QStringList("Cannot create file " + folderAsName));
-    EXPECT_EQ(form->WizardStep, 2);
-    EXPECT_TRUE(form->Image2->Visible());
-    EXPECT_EQ(files(), QStringList{"photo.bmp"});
+    // A name that is a folder, and a folder removed after the dialog was answered.
+    for (const QString& path :
+         {folder.filePath("folder.jpg"), folder.filePath("removed/stamp.jpg")}) {
+        fake.errors.messages.clear();
+        make(path);
+        EXPECT_EQ(fake.errors.messages, QStringList("Cannot create file " + path));
+        EXPECT_EQ(form->WizardStep, 2);
+        EXPECT_EQ(form->stampKind(), StampKind::Bleed);
+        EXPECT_TRUE(form->Image2->Visible());
+        EXPECT_EQ(form->Image2->picture(), preview);
+        EXPECT_EQ(form->caption().text, caption.text);
+        EXPECT_EQ(form->caption().left, caption.left);
+        EXPECT_EQ(form->Label1->Caption(), QStringLiteral("HELLO"));
+        EXPECT_EQ(files(), QStringList{"photo.bmp"});
+    }
 
-    // A new Make works.
     fake.errors.messages.clear();
     make(folder.filePath("stamp.jpg"));
     EXPECT_TRUE(fake.errors.messages.isEmpty());

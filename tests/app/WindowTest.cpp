@@ -2,6 +2,7 @@
 #include "tests/app/FormFixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace quoralis::test {
@@ -67,14 +68,34 @@ TEST_F(WindowTest, DraggingTheBackgroundMovesTheWindowButNotRightAfterALoad)
     EXPECT_EQ(form->WindowAnchorX, 0);
 }
 
-TEST_F(WindowTest, DragSurfacesAndControlsAreBoundAsDescribed)
+// Presses a widget at (10, 10) and moves the pointer 5 right and 7 down with the left button held.
+void pressAndMove(QWidget* widget)
 {
-    for (TControl* surface : std::initializer_list<TControl*>{
-             form->Shape1, form->imgTop, form->text1, form->Image2, form->btnBottomOff})
-        EXPECT_TRUE(surface->OnMouseMove) << surface->objectName().toStdString();
-    for (TControl* control :
-         std::initializer_list<TControl*>{form->bleedRb, form->BorderRb, form->dot1, form->dot2})
-        EXPECT_FALSE(control->OnMouseMove) << control->objectName().toStdString();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(15, 17), Qt::NoButton);
+}
+
+TEST_F(WindowTest, TheBackgroundAndItsPicturesDragTheWindowButControlsDoNot)
+{
+    fake.pointer.left = true;
+    for (QWidget* surface :
+         std::initializer_list<QWidget*>{form.get(), form->Shape1, form->imgTop, form->text1,
+                                         form->Image2, form->btnBottomOff}) {
+        form->move(100, 100);
+        pressAndMove(surface);
+        EXPECT_EQ(form->pos(), QPoint(105, 107)) << surface->objectName().toStdString();
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{form->bleedRb, form->BorderRb,
+                                                            form->dot1, form->ImageNext}) {
+        form->move(100, 100);
+        pressAndMove(control);
+        EXPECT_EQ(form->pos(), QPoint(100, 100)) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(WindowTest, CancelAndClosingEndTheEventLoop)
