@@ -1,12 +1,12 @@
 # Quoralis: the two commands a newcomer needs are `make run` and `make test`.
 BUILD      ?= build
 BENCH_DIR  ?= build-bench
-FUZZ_DIR   ?= build-fuzz
+SANITIZE_DIR ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps configure build run test bench fuzz fuzz-build clean format
+.PHONY: all deps configure build run test bench fuzz sanitize-build clean format
 
 all: build
 
@@ -24,24 +24,29 @@ build: configure
 run: build
 	./$(BUILD)/quoralis
 
+# Every test, then the unit and widget tests and a short run of each fuzzer once more under ASan
+# and UBSan (built with clang, which install-deps installs).
 test: build
-	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory fuzz-build; fi
+	@if command -v clang++ >/dev/null 2>&1; then $(MAKE) --no-print-directory sanitize-build; fi
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ -f $(SANITIZE_DIR)/CTestTestfile.cmake ]; then \
+	    cd $(SANITIZE_DIR) && ctest --output-on-failure -j $(JOBS); fi
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DQUORALIS_BENCH=ON -DQUORALIS_TESTS=OFF
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/run-bench $(BENCH_DIR)
 
-fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORALIS_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+sanitize-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DQUORALIS_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-fuzz: fuzz-build
-	scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+fuzz: sanitize-build
+	scripts/run-fuzz $(SANITIZE_DIR) $(FUZZ_SECONDS)
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	git ls-files '*.cpp' '*.h' | grep -v '^tests/data/' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD) $(BENCH_DIR) $(SANITIZE_DIR)

@@ -25,7 +25,6 @@ public:
     // The pointer is elsewhere: back to the normal picture if it may show another.
     void reset();
 
-
 private:
     void show(const TImage& holder);
 

@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "convert/WritableTarget.h"
 #include "platform/QtDesktopServices.h"
 #include "raster/Logging.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     // Whole scale factors keep the window's outline on whole device pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    quoralis::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));

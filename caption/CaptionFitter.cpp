@@ -1,5 +1,7 @@
 #include "caption/CaptionFitter.h"
 
+#include "caption/StreamSafeText.h"
+
 #include <QStringList>
 #include <QTextBoundaryFinder>
 
@@ -98,7 +100,7 @@ void CaptionFitter::editChanged(CaptionState& caption, const QString& editText, 
                                 const CaptionArea& area)
 {
     const QString previous = caption.text;
-    caption.text = editText;
+    caption.text = streamSafeText(editText);
     if (!FitsPreview(caption, area))
         caption.text = previous;
 
@@ -121,7 +123,7 @@ void CaptionFitter::sizeChanged(CaptionState& caption, const QString& editText, 
     if (!FitsPreview(caption, area))
         caption.font.Height = previousHeight;
 
-    appendTypedCharacters(caption, editText, area);
+    appendTypedCharacters(caption, streamSafeText(editText), area);
     ClampCaption(caption, area);
 }
 

@@ -8,6 +8,7 @@
 namespace quoralis {
 
 // Keeps the caption inside the preview less the margins while its text, size and font change.
+// The text field's text is taken with runs of combining marks cut short (streamSafeText).
 class CaptionFitter {
 public:
     // Whether the caption's box fits the available width and height, both inclusive.

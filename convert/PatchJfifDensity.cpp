@@ -29,7 +29,7 @@ int findJfifIdentifier(std::span<const std::uint8_t> bytes)
 }
 
 bool patchJfifDensityInMemory(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
-                      std::uint16_t vertical)
+                              std::uint16_t vertical)
 {
     const int k = findJfifIdentifier(bytes);
     if (k < 0 || std::size_t(k + unitsOffset + densityFieldBytes) > bytes.size())

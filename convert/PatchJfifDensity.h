@@ -23,6 +23,6 @@ void PatchJfifDensity(const QString& path, std::uint16_t horizontal, std::uint16
 // The same patch on bytes in memory; returns whether a JFIF header was found and patched.
 // A header whose density fields would lie past the end of bytes is left alone.
 bool patchJfifDensityInMemory(std::span<std::uint8_t> bytes, std::uint16_t horizontal,
-                      std::uint16_t vertical);
+                              std::uint16_t vertical);
 
 } // namespace quoralis

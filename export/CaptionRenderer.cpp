@@ -16,7 +16,10 @@ void CaptionRenderer::render(TBitmap& stamp, const QString& text, const TFont& f
          extent = canvas.TextExtent(text))
         --canvas.Font.Height;
     SetBkMode(canvas, TRANSPARENT);
-    canvas.TextOut(2 * offset.cx, 2 * offset.cy, text);
+    // Ink outside the doubled box (marks stacked far above or below a letter) is cut off, as the
+    // preview cuts it off at the caption's box.
+    const int x = 2 * offset.cx, y = 2 * offset.cy;
+    canvas.TextRect(TRect{x, y, x + 2 * box.cx, y + 2 * box.cy}, x, y, text);
 }
 
 } // namespace quoralis

@@ -9,8 +9,9 @@ namespace quoralis {
 void StampFile::save(const TBitmap& stamp, const QString& path)
 {
     QByteArray bytes = TBmpToJpeg::encode(stamp);
-    patchJfifDensityInMemory(std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), size_t(bytes.size())),
-                     dotsPerInch, dotsPerInch);
+    patchJfifDensityInMemory(
+        std::span(reinterpret_cast<std::uint8_t*>(bytes.data()), size_t(bytes.size())), dotsPerInch,
+        dotsPerInch);
     AtomicFile::write(path, bytes);
 }
 

@@ -76,10 +76,16 @@ TSize TCanvas::TextExtent(const QString& text) const
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
+    TextRect(TRect{0, 0, m_bitmap->Width(), m_bitmap->Height()}, x, y, text);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const QString& text)
+{
     QImage& image = m_bitmap->image();
-    if (image.isNull() || text.isEmpty())
+    if (image.isNull() || text.isEmpty() || clip.isEmpty())
         return;
     QPainter painter(&image);
+    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
     if (m_bkMode == OPAQUE)
         painter.fillRect(QRect(QPoint(x, y), QSize(Font.textExtent(text).cx, Font.cellHeight())),
                          Qt::white);

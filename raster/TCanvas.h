@@ -35,6 +35,9 @@ public:
     // Draws a text in the font's colour with the top-left corner of its first cell at (x, y).
     void TextOut(int x, int y, const QString& text);
 
+    // As TextOut, painting nothing outside the clip rectangle.
+    void TextRect(const TRect& clip, int x, int y, const QString& text);
+
     TBitmap& bitmap() { return *m_bitmap; }
     const TBitmap& bitmap() const { return *m_bitmap; }
 

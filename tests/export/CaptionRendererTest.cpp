@@ -42,6 +42,27 @@ TEST(CaptionRendererTest, DrawsAtTwiceTheSizeAndTwiceTheOffset)
     EXPECT_GT(red, 50);
 }
 
+TEST(CaptionRendererTest, DrawsNothingOutsideTheDoubledBox)
+{
+    // Thirty marks stacked under one letter reach far below the caption's line.
+    const QString text = "St" + QString(30, QChar(0x0316)) + "amp";
+    const TFont font = arial(16);
+    const TSize box = LabelText::extent(text, font);
+    const TBitmap white(stampWidth, stampHeight);
+    TBitmap rendered = white;
+    CaptionRenderer::render(rendered, text, font, box, TSize{30, 20});
+    const QRect inside(60, 40, 2 * box.cx, 2 * box.cy);
+    int ink = 0;
+    for (int y = 0; y < stampHeight; ++y)
+        for (int x = 0; x < stampWidth; ++x) {
+            if (inside.contains(x, y))
+                ink += rendered.pixel(x, y) != clWhite;
+            else
+                ASSERT_EQ(rendered.pixel(x, y), clWhite) << x << "," << y;
+        }
+    EXPECT_GT(ink, 50);
+}
+
 TEST(CaptionRendererTest, ShrinksATextThatIsTooWideAtTheDoubledSize)
 {
     const TBitmap stamp(stampWidth, stampHeight);

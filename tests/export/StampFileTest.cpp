@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quoralis::test {
@@ -112,6 +117,51 @@ TEST_F(StampFileTest, AFailureKeepsTheOldFileAndLeavesNoTemporaryFile)
         EXPECT_EQ(readFile(old), QByteArray("old content")) << c.what;
         EXPECT_EQ(files(), QStringList{"old.jpg"}) << c.what;
     }
+}
+
+TEST_F(StampFileTest, OnlyARegularFileIsEverReplaced)
+{
+    const QByteArray dir = QFile::encodeName(folder.path());
+    ASSERT_EQ(mkfifo(dir + "/fifo.jpg", 0600), 0);
+    ASSERT_EQ(symlink("loop.jpg", dir + "/loop.jpg"), 0);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = dir + "/socket.jpg";
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QStringList refused{"fifo.jpg", "loop.jpg", "socket.jpg"};
+    // A device of our own, reached through a link, where the process may make one.
+    if (mknod(dir + "/device", S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        ASSERT_EQ(symlink("device", dir + "/device.jpg"), 0);
+        refused << "device.jpg";
+    }
+    const auto kind = [](const QString& path) {
+        struct stat status {};
+        lstat(QFile::encodeName(path).constData(), &status);
+        return status.st_mode & S_IFMT;
+    };
+    const QStringList before = files();
+    for (const QString& name : refused) {
+        const QString path = folder.filePath(name);
+        const mode_t was = kind(path);
+        EXPECT_EQ(errorOf([&] { StampFile::save(gradientStamp(), path); }),
+                  "Cannot create file " + path);
+        EXPECT_EQ(kind(path), was) << name.toStdString();
+    }
+    if (refused.contains("device.jpg")) {
+        EXPECT_EQ(kind(folder.filePath("device")), mode_t(S_IFCHR));
+    }
+    EXPECT_EQ(files(), before);
+    ::close(server);
+
+    // A link to a regular file stays a link, and the file it names gets the stamp.
+    writeFile(folder.filePath("target.jpg"), "old content");
+    ASSERT_EQ(symlink("target.jpg", dir + "/link.jpg"), 0);
+    StampFile::save(gradientStamp(), folder.filePath("link.jpg"));
+    EXPECT_EQ(kind(folder.filePath("link.jpg")), mode_t(S_IFLNK));
+    EXPECT_TRUE(readFile(folder.filePath("target.jpg")).startsWith("\xff\xd8"));
 }
 
 // The cases a root process cannot meet itself run in a probe as an unprivileged user.

@@ -1,13 +1,13 @@
 // Saves a stamp to the path given, as the program does, so that a test can run the save as
 // another user or under a file-size limit. Exits 0 when saved, 1 with the message otherwise.
 //   stamp_save_probe <path> [file-size limit in bytes]
+#include "convert/WritableTarget.h"
 #include "export/StampFile.h"
 #include "raster/AppError.h"
 #include "raster/TBitmap.h"
 
 #include <QGuiApplication>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -16,9 +16,10 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    // As the program does at start-up.
+    quoralis::ignoreFileSizeSignal();
     if (argc > 2) {
         // A full disk, as the writing process sees it.
-        std::signal(SIGXFSZ, SIG_IGN);
         const rlim_t limit = std::strtoull(argv[2], nullptr, 10);
         const rlimit fileSize{limit, limit};
         setrlimit(RLIMIT_FSIZE, &fileSize);
