@@ -1,12 +1,14 @@
 # Quoralis: the two commands a newcomer needs are `make run` and `make test`.
+# `make install` (PREFIX=... to change /usr/local) and `make package` (a .deb) install it.
 BUILD      ?= build
 BENCH_DIR  ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 FUZZ_SECONDS ?= 300
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test bench fuzz sanitize-build clean format
+.PHONY: all deps configure build program run test install package bench fuzz sanitize-build clean format
 
 all: build
 
@@ -21,8 +23,19 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and what is installed beside it, without the tests.
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quoralis quoralis_data
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quoralis
 	./$(BUILD)/quoralis
+
+install: program
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: program
+	cd $(BUILD) && cpack -G DEB
 
 # Every test, then the unit and widget tests and a short run of each fuzzer once more under ASan
 # and UBSan (built with clang, which install-deps installs).

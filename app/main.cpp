@@ -5,8 +5,37 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// --help and --version are answered before Qt starts, so they work without a display.
+bool answeredOption(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--version") {
+            std::printf("quoralis %s\n", QUORALIS_VERSION);
+            return true;
+        }
+        if (argument == "--help") {
+            std::printf("Usage: quoralis [--help | --version]\n"
+                        "Turns a photograph into the picture of a postage stamp.\n\n"
+                        "  --help     print this help and exit\n"
+                        "  --version  print the version and exit\n");
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (answeredOption(argc, argv))
+        return 0;
     // Whole scale factors keep the window's outline on whole device pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
