@@ -9,7 +9,6 @@
 #include "convert/PictureLoader.h"
 #include "export/CaptionRenderer.h"
 #include "export/StampFile.h"
-#include "platform/RoundRectRegion.h"
 #include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
@@ -44,7 +43,7 @@ void fillWhite(TBitmap& bitmap)
 } // namespace
 
 TForm1::TForm1(DesktopServices& services)
-    : TForm(QStringLiteral("Form1"), clientWidth, clientHeight, windowColor),
+    : TForm(QStringLiteral("Form1"), clientWidth, clientHeight, windowColor, services.windowSystem),
       OpenPictureDialog1(TFileDialog::Open, services.fileDialogs),
       SavePictureDialog1(TFileDialog::Save, services.fileDialogs), colorDlg(services.colorDialogs),
       m_services(services)
@@ -75,8 +74,10 @@ void TForm1::guarded(const std::function<void()>& handler)
 
 void TForm1::FormCreate()
 {
-    SetWindowRgn(roundRectRegion(0, 0, 607, 387, 50, 50) +
-                 roundRectRegion(445, 305, 650, 455, 200, 200));
+    WindowOutline outline;
+    outline.addRoundRect(0, 0, 607, 387, 50, 50);
+    outline.addRoundRect(445, 305, 650, 455, 200, 200);
+    SetWindowRgn(outline);
     ComboBox1->SetFontName(TFontComboBox::resolveFamily(QStringLiteral("Arial")));
     ColorBox1->SelectColor(clBlack);
     Image2->Bitmap().SetHeight(stampHeight);

@@ -4,6 +4,7 @@
 #include "platform/ErrorReporter.h"
 #include "platform/EventPump.h"
 #include "platform/PointerState.h"
+#include "platform/WindowSystem.h"
 
 namespace quoralis {
 
@@ -18,6 +19,7 @@ struct DesktopServices {
     PointerState& pointer;
     EventPump& events;
     ErrorReporter& errors;
+    WindowSystem& windowSystem;
 };
 
 } // namespace quoralis

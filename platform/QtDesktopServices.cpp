@@ -5,11 +5,13 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
+#include <QWindow>
 
 namespace quoralis {
 
 QtDesktopServices::QtDesktopServices()
-    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer, m_events, m_errors}
+    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer,
+                 m_events,      m_errors,       m_windows}
 {
 }
 
@@ -51,6 +53,17 @@ void QtDesktopServices::Errors::showError(const QString& message)
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+bool QtDesktopServices::Windows::cutsAndPlacesWindows() const
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool QtDesktopServices::Windows::startSystemMove(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    return handle && handle->startSystemMove();
 }
 
 } // namespace quoralis

@@ -42,12 +42,19 @@ private:
         QWidget* parent = nullptr;
     };
 
+    class Windows : public WindowSystem {
+    public:
+        bool cutsAndPlacesWindows() const override;
+        bool startSystemMove(QWidget& window) override;
+    };
+
     QtFileDialogRunner m_fileDialogs;
     ColorDialogs m_colorDialogs;
     Documents m_documents;
     Pointer m_pointer;
     Events m_events;
     Errors m_errors;
+    Windows m_windows;
     DesktopServices m_services;
 };
 

@@ -1,30 +1,29 @@
 #include "platform/TForm.h"
 
+#include "platform/WindowSystem.h"
+
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 
 namespace quoralis {
 
-TForm::TForm(const QString& name, int clientWidth, int clientHeight, TColor color)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_color(color)
+TForm::TForm(const QString& name, int clientWidth, int clientHeight, TColor color,
+             WindowSystem& windowSystem)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_color(color),
+      m_windowSystem(windowSystem), m_cutByWindowSystem(windowSystem.cutsAndPlacesWindows())
 {
     setObjectName(name);
     setFixedSize(clientWidth, clientHeight);
     setMouseTracking(true);
-    if (!windowSystemPlacesWindows()) {
-        // The mask only limits input there, so the outline is painted transparent.
+    if (!m_cutByWindowSystem) {
+        // The outline only limits input there, so the window leaves its outside transparent.
         setAttribute(Qt::WA_TranslucentBackground);
         qApp->installEventFilter(this);
     }
-}
-
-bool TForm::windowSystemPlacesWindows()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void TForm::SetLeft(int left)
@@ -39,27 +38,59 @@ void TForm::SetTop(int top)
 
 void TForm::moveTo(QPoint position)
 {
-    if (windowSystemPlacesWindows()) {
+    if (m_cutByWindowSystem) {
         move(position);
         return;
     }
-    if (!m_systemMoveStarted && windowHandle())
-        m_systemMoveStarted = windowHandle()->startSystemMove();
+    if (!m_systemMoveStarted)
+        m_systemMoveStarted = m_windowSystem.startSystemMove(*this);
 }
 
-void TForm::SetWindowRgn(const QRegion& region)
+void TForm::SetWindowRgn(const WindowOutline& outline)
 {
-    m_region = region;
-    setMask(region);
+    m_outline = outline;
+    setMask(outline.region());
+    for (QWidget* component : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        clipToOutline(*component);
     update();
+}
+
+const QRegion& TForm::componentClip() const
+{
+    // Over an anti-aliased edge a component may only paint the pixels wholly inside it.
+    return m_cutByWindowSystem ? m_outline.region() : m_outline.interior();
+}
+
+void TForm::clipToOutline(QWidget& component)
+{
+    if (component.isWindow())
+        return;
+    const QRect bounds = component.rect();
+    const QRegion visible = m_outline.region().isEmpty()
+                                ? QRegion(bounds)
+                                : componentClip().translated(-component.pos()) & bounds;
+    if (visible == QRegion(bounds))
+        component.clearMask();
+    else if (visible.isEmpty())
+        // An empty mask means no mask at all; a pixel beside the component hides all of it.
+        component.setMask(QRegion(-1, -1, 1, 1));
+    else
+        component.setMask(visible);
 }
 
 void TForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!m_region.isEmpty())
-        painter.setClipRegion(m_region);
-    painter.fillRect(rect(), toQColor(m_color));
+    const QColor background = toQColor(m_color);
+    if (m_outline.region().isEmpty()) {
+        painter.fillRect(rect(), background);
+    } else if (m_cutByWindowSystem) {
+        painter.setClipRegion(m_outline.region());
+        painter.fillRect(rect(), background);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(m_outline.edge(), background);
+    }
 }
 
 void TForm::showEvent(QShowEvent* event)
@@ -111,11 +142,29 @@ void TForm::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void TForm::childEvent(QChildEvent* event)
+{
+    // A component is cut to the outline anew whenever it moves or changes size.
+    if (event->added() && event->child()->isWidgetType())
+        event->child()->installEventFilter(this);
+    QWidget::childEvent(event);
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // A new press starts a new drag, which may hand itself to the compositor once more.
-    if (event->type() == QEvent::MouseButtonPress)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A new press starts a new drag, which may hand itself to the compositor once more.
         m_systemMoveStarted = false;
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->isWidgetType() && watched->parent() == this)
+            clipToOutline(*static_cast<QWidget*>(watched));
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

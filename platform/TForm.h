@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MouseTypes.h"
+#include "platform/WindowOutline.h"
 #include "raster/TColor.h"
 
 #include <QRegion>
@@ -8,13 +9,16 @@
 
 namespace quoralis {
 
+class WindowSystem;
+
 // A borderless top-level window with a fixed size, a background colour and an outline (region):
 // outside the outline nothing is drawn and the mouse passes through. The window centres itself
 // on the screen when first shown. Its own background reports mouse events like a component.
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    TForm(const QString& name, int clientWidth, int clientHeight, TColor color);
+    TForm(const QString& name, int clientWidth, int clientHeight, TColor color,
+          WindowSystem& windowSystem);
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -23,20 +27,21 @@ public:
     void SetLeft(int left);
     void SetTop(int top);
 
-    void SetWindowRgn(const QRegion& region);
-    const QRegion& windowRgn() const { return m_region; }
+    void SetWindowRgn(const WindowOutline& outline);
+    const QRegion& windowRgn() const { return m_outline.region(); }
+    // Where the components may paint: the pixels the window shows opaque.
+    const QRegion& componentClip() const;
 
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
     TNotifyEvent OnClose;
 
-    static bool windowSystemPlacesWindows();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void childEvent(QChildEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -45,9 +50,12 @@ protected:
 
 private:
     void moveTo(QPoint position);
+    void clipToOutline(QWidget& component);
 
     TColor m_color;
-    QRegion m_region;
+    WindowSystem& m_windowSystem;
+    const bool m_cutByWindowSystem;
+    WindowOutline m_outline;
     bool m_shownOnce = false;
     bool m_systemMoveStarted = false;
 };

@@ -14,7 +14,8 @@
 namespace quoralis::test {
 
 // Stand-ins for the desktop: dialogs answer from a script, documents and errors are recorded,
-// the pointer's left button is whatever the test says.
+// the pointer's left button is whatever the test says, the window system is X11 unless the test
+// says otherwise and counts the drags handed to the compositor.
 struct FakeServices {
     struct FileDialogs : FileDialogRunner {
         QStringList answers; // the next answer first; an empty string cancels
@@ -62,7 +63,19 @@ struct FakeServices {
         void showError(const QString& message) override { messages << message; }
     } errors;
 
-    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, events, errors};
+    struct Windows : WindowSystem {
+        bool cutsAndPlaces = true; // X11; false stands for a Wayland compositor
+        int systemMoves = 0;
+        bool cutsAndPlacesWindows() const override { return cutsAndPlaces; }
+        bool startSystemMove(QWidget&) override
+        {
+            ++systemMoves;
+            return true;
+        }
+    } windows;
+
+    DesktopServices services{fileDialogs, colorDialogs, documents, pointer,
+                             events,      errors,       windows};
 };
 
 } // namespace quoralis::test
