@@ -50,7 +50,8 @@ TForm1::TForm1(DesktopServices& services)
 {
     QIcon icon;
     for (const char* name : {"icon", "icon256"})
-        icon.addPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name))));
+        for (int scale : {1, 2})
+            icon.addPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name), scale)));
     setWindowIcon(icon);
     CreateComponents();
     BindEvents();

@@ -34,7 +34,7 @@ TImage* TForm1::newImage(const QString& name, int left, int top, int width, int 
     image->setVisible(visible);
     const QImage picture = Artwork::image(name);
     if (!picture.isNull())
-        image->SetPicture(TBitmap::fromImage(picture));
+        image->SetPicture(TBitmap::fromImage(picture), Artwork::image(name, 2));
     return image;
 }
 
@@ -158,8 +158,9 @@ void TForm1::CreateComponents()
     Edit1->setVisible(false);
     ScrollBar1 = new TRxSlider(this, QStringLiteral("ScrollBar1"));
     ScrollBar1->setGeometry(240, 168, 25, 152);
-    ScrollBar1->SetPictures(Artwork::image(QStringLiteral("ImageVThumb")),
-                            Artwork::image(QStringLiteral("ImageVRuler")));
+    const QString thumb = QStringLiteral("ImageVThumb"), ruler = QStringLiteral("ImageVRuler");
+    ScrollBar1->SetPictures(Artwork::image(thumb), Artwork::image(ruler), Artwork::image(thumb, 2),
+                            Artwork::image(ruler, 2));
     ScrollBar1->setVisible(false);
     ColorBox1 = new TColorCombo(this, QStringLiteral("ColorBox1"));
     ColorBox1->setGeometry(32, 264, 153, 27);

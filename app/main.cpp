@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 #include "convert/WritableTarget.h"
 #include "platform/QtDesktopServices.h"
+#include "platform/ScaleFactor.h"
 #include "raster/Logging.h"
 
 #include <QApplication>
@@ -36,9 +37,12 @@ int main(int argc, char** argv)
 {
     if (answeredOption(argc, argv))
         return 0;
-    // Whole scale factors keep the window's outline on whole device pixels.
+    // Whole scale factors keep the window's outline on whole device pixels. Qt rounds the factors
+    // screens report, but applies a factor set in the environment as it is given.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        qputenv("QT_SCALE_FACTOR", quoralis::wholeScaleFactor(qgetenv("QT_SCALE_FACTOR")));
     quoralis::ignoreFileSizeSignal();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quoralis"));

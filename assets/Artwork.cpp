@@ -17,6 +17,7 @@ namespace {
 
 const QString ArtworkFolder = QStringLiteral(":/artwork/");
 const QString PictureSuffix = QStringLiteral(".png");
+const QString DoubledSuffix = QStringLiteral("@2x");
 
 void ensureRegistered()
 {
@@ -26,13 +27,19 @@ void ensureRegistered()
 
 } // namespace
 
-QImage Artwork::image(const QString& componentName)
+QImage Artwork::image(const QString& componentName, int scale)
 {
     ensureRegistered();
-    const QString path = ArtworkFolder + componentName + PictureSuffix;
-    if (componentName.isEmpty() || componentName.contains(QLatin1Char('/')) || !QFile::exists(path))
+    if (componentName.isEmpty() || componentName.contains(QLatin1Char('/')) ||
+        componentName.contains(QLatin1Char('@')) || (scale != 1 && scale != 2))
         return {};
-    return QImage(path, "PNG");
+    const QString path =
+        ArtworkFolder + componentName + (scale == 2 ? DoubledSuffix : QString()) + PictureSuffix;
+    if (!QFile::exists(path))
+        return {};
+    QImage picture(path, "PNG");
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 QStringList Artwork::names()
@@ -42,8 +49,11 @@ QStringList Artwork::names()
     const QStringList files =
         QDir(ArtworkFolder)
             .entryList({QStringLiteral("*") + PictureSuffix}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        names.append(file.chopped(PictureSuffix.size()));
+    for (const QString& file : files) {
+        const QString name = file.chopped(PictureSuffix.size());
+        if (!name.endsWith(DoubledSuffix))
+            names.append(name);
+    }
     return names;
 }
 

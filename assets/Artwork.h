@@ -10,8 +10,10 @@ namespace quoralis {
 // named after the component that shows it ("imgRamp", "btnHelpOn", "icon", ...).
 class Artwork {
 public:
-    // The picture of that name, or a null image when the program carries none by that name.
-    static QImage image(const QString& componentName);
+    // The picture of that name, or a null image when the program carries none by that name. At
+    // scale 2, its twin drawn at twice the resolution, with that device pixel ratio; the stamp
+    // templates have none.
+    static QImage image(const QString& componentName, int scale = 1);
 
     // The names of every picture carried, sorted.
     static QStringList names();

@@ -34,12 +34,15 @@ QRect imageDestination(QSize picture, QSize component, bool stretch, bool propor
 TBitmap& TImage::Bitmap()
 {
     m_hasPicture = true;
+    m_doubled = TBitmap();
     return m_picture;
 }
 
-void TImage::SetPicture(const TBitmap& picture)
+void TImage::SetPicture(const TBitmap& picture, const QImage& doubled)
 {
     m_picture = picture;
+    const bool twin = !doubled.isNull() && doubled.size() == 2 * picture.image().size();
+    m_doubled = twin ? TBitmap::fromImage(doubled) : TBitmap();
     m_hasPicture = true;
     Invalidate();
 }
@@ -47,13 +50,14 @@ void TImage::SetPicture(const TBitmap& picture)
 void TImage::AssignPicture(const TImage& from)
 {
     m_picture = from.m_picture;
+    m_doubled = from.m_doubled;
     m_hasPicture = from.m_hasPicture;
     Invalidate();
 }
 
 void TImage::Invalidate()
 {
-    m_scaled = QImage();
+    m_shown = QImage();
     if (AutoSize && m_hasPicture && !m_picture.isEmpty())
         resize(m_picture.Width(), m_picture.Height());
     update();
@@ -67,7 +71,24 @@ QRect TImage::pictureRect() const
 
 void TImage::resizeEvent(QResizeEvent*)
 {
-    m_scaled = QImage();
+    m_shown = QImage();
+}
+
+QImage TImage::shownAt(QSize size, qreal devicePixelRatio) const
+{
+    const TBitmap& source = devicePixelRatio >= 2 && hasDoubled() ? m_doubled : m_picture;
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage shown;
+    if (pixels == source.image().size()) {
+        shown = source.image();
+    } else {
+        TBitmap scaled(pixels.width(), pixels.height());
+        StretchBlt(*scaled.Canvas(), TRect{0, 0, pixels.width(), pixels.height()}, *source.Canvas(),
+                   TRect{0, 0, source.Width(), source.Height()});
+        shown = scaled.image();
+    }
+    shown.setDevicePixelRatio(devicePixelRatio);
+    return shown;
 }
 
 void TImage::paintEvent(QPaintEvent*)
@@ -77,17 +98,12 @@ void TImage::paintEvent(QPaintEvent*)
     const QRect target = pictureRect();
     if (target.isEmpty())
         return;
-    if (target.size() == QSize(m_picture.Width(), m_picture.Height())) {
-        QPainter(this).drawImage(target.topLeft(), m_picture.image());
-        return;
+    const qreal ratio = devicePixelRatioF();
+    if (m_shown.isNull() || m_shownSize != target.size() || m_shown.devicePixelRatio() != ratio) {
+        m_shown = shownAt(target.size(), ratio);
+        m_shownSize = target.size();
     }
-    if (m_scaled.size() != target.size()) {
-        TBitmap scaled(target.width(), target.height());
-        StretchBlt(*scaled.Canvas(), TRect{0, 0, target.width(), target.height()},
-                   *m_picture.Canvas(), TRect{0, 0, m_picture.Width(), m_picture.Height()});
-        m_scaled = scaled.image();
-    }
-    QPainter(this).drawImage(target.topLeft(), m_scaled);
+    QPainter(this).drawImage(target.topLeft(), m_shown);
 }
 
 } // namespace quoralis

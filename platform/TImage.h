@@ -10,7 +10,8 @@ namespace quoralis {
 // A picture component. AutoSize makes the component take its picture's size; Stretch fills the
 // component; Proportional scales a picture larger than the component down to fit, keeping its
 // shape (with Stretch, up as well); Center centres the picture. Scaling for display drops or
-// repeats whole rows and columns, never blending colours.
+// repeats whole rows and columns, never blending colours, and is done in the screen's own pixels:
+// on a screen of scale 2 a picture shown at half its size is shown pixel for pixel.
 class TImage : public TControl {
     Q_OBJECT
 public:
@@ -22,13 +23,16 @@ public:
     bool Stretch = false;
 
     // The picture's bitmap, made empty first if the component has no picture yet. A caller that
-    // draws on it calls Invalidate() afterwards.
+    // draws on it calls Invalidate() afterwards; the picture's sharper twin is dropped.
     TBitmap& Bitmap();
     const TBitmap& picture() const { return m_picture; }
 
     // Takes a copy of a bitmap, or of another component's picture, as this component's picture.
-    void SetPicture(const TBitmap& picture);
+    // A twin of twice the picture's width and height, drawn at that resolution, is shown instead
+    // on screens of scale 2 or more; a twin of any other size is ignored.
+    void SetPicture(const TBitmap& picture, const QImage& doubled = QImage());
     void AssignPicture(const TImage& from);
+    bool hasDoubled() const { return !m_doubled.isEmpty(); }
 
     // The picture changed: resize for AutoSize and repaint.
     void Invalidate();
@@ -41,9 +45,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QImage shownAt(QSize size, qreal devicePixelRatio) const;
+
     TBitmap m_picture;
+    TBitmap m_doubled;
     bool m_hasPicture = false;
-    QImage m_scaled; // the picture at its display size, made when first painted
+    QImage m_shown; // the picture at its display size, made when first painted
+    QSize m_shownSize;
 };
 
 // Where a picture of the given size is shown in a component of the given size.

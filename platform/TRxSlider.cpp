@@ -57,10 +57,17 @@ void TRxSlider::SetValue(int value)
         OnChange(this);
 }
 
-void TRxSlider::SetPictures(const QImage& thumb, const QImage& ruler)
+void TRxSlider::SetPictures(const QImage& thumb, const QImage& ruler, const QImage& doubledThumb,
+                            const QImage& doubledRuler)
 {
     m_thumb = withTransparentBackground(thumb);
     m_ruler = withTransparentBackground(ruler);
+    const bool twins = !doubledThumb.isNull() && doubledThumb.size() == 2 * thumb.size() &&
+                       !doubledRuler.isNull() && doubledRuler.size() == 2 * ruler.size();
+    m_doubledThumb = twins ? withTransparentBackground(doubledThumb) : QImage();
+    m_doubledRuler = twins ? withTransparentBackground(doubledRuler) : QImage();
+    m_doubledThumb.setDevicePixelRatio(2);
+    m_doubledRuler.setDevicePixelRatio(2);
     update();
 }
 
@@ -128,8 +135,9 @@ void TRxSlider::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRect ruler = rulerRect();
     const QRect thumb = thumbRect();
+    const bool sharp = devicePixelRatioF() >= 2 && !m_doubledThumb.isNull();
     if (!m_ruler.isNull()) {
-        painter.drawImage(ruler.topLeft(), m_ruler);
+        painter.drawImage(ruler.topLeft(), sharp ? m_doubledRuler : m_ruler);
     } else {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -137,7 +145,7 @@ void TRxSlider::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(ruler, ruler.width() / 2.0, ruler.width() / 2.0);
     }
     if (!m_thumb.isNull()) {
-        painter.drawImage(thumb.topLeft(), m_thumb);
+        painter.drawImage(thumb.topLeft(), sharp ? m_doubledThumb : m_thumb);
     } else {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);

@@ -27,8 +27,10 @@ public:
     int Value() const { return m_value; }
     void SetValue(int value);
 
-    // The pictures; the colour of each one's bottom-left pixel is drawn transparent.
-    void SetPictures(const QImage& thumb, const QImage& ruler);
+    // The pictures; the colour of each one's bottom-left pixel is drawn transparent. Twins drawn
+    // at twice the resolution, if given, are shown instead on screens of scale 2 or more.
+    void SetPictures(const QImage& thumb, const QImage& ruler, const QImage& doubledThumb = {},
+                     const QImage& doubledRuler = {});
 
     bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
@@ -60,6 +62,8 @@ private:
     int m_value = 16;
     QImage m_thumb;
     QImage m_ruler;
+    QImage m_doubledThumb;
+    QImage m_doubledRuler;
     QTimer m_repeat;
     Press m_press = Press::None;
     int m_grabOffset = 0;

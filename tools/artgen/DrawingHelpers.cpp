@@ -12,18 +12,38 @@ namespace {
 
 constexpr qreal SmallTextPixelSize = 12;
 
+int canvasScale = 1;
+
+// A canvas of the current scale that painters address in the picture's own pixels.
+QImage scaledCanvas(int width, int height, QImage::Format format)
+{
+    QImage image(width * canvasScale, height * canvasScale, format);
+    image.setDevicePixelRatio(canvasScale);
+    return image;
+}
+
 } // namespace
+
+CanvasScale::CanvasScale(int scale) : m_previous(canvasScale)
+{
+    canvasScale = scale;
+}
+
+CanvasScale::~CanvasScale()
+{
+    canvasScale = m_previous;
+}
 
 QImage opaqueCanvas(int width, int height, const QColor& fill)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = scaledCanvas(width, height, QImage::Format_RGB32);
     image.fill(fill);
     return image;
 }
 
 QImage transparentCanvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = scaledCanvas(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }

@@ -13,6 +13,19 @@ class QPainter;
 // Small drawing tools that every family of pictures shares.
 namespace quoralis::artgen {
 
+// The pictures are laid out in their own pixels. A canvas scale of 2 draws them on canvases of
+// twice the resolution, for screens of scale 2 or more; it holds while the object lives.
+class CanvasScale {
+public:
+    explicit CanvasScale(int scale);
+    ~CanvasScale();
+    CanvasScale(const CanvasScale&) = delete;
+    CanvasScale& operator=(const CanvasScale&) = delete;
+
+private:
+    int m_previous;
+};
+
 // A 24-bit picture filled with one colour.
 QImage opaqueCanvas(int width, int height, const QColor& fill);
 

@@ -206,7 +206,8 @@ QImage drawBar(const BarShape& shape, const BarLook& look, Relief relief, const 
     }
     // A faint shadow lifts the label off the body; the faded bar's label stays flat.
     const QColor shadow(0, 0, 0, faded ? 0 : 90);
-    drawLabel(painter, outer.intersected(QRectF(image.rect())), label, pressed ? 1.0 : 0.0, shadow);
+    drawLabel(painter, outer.intersected(QRectF(QPointF(0, 0), image.deviceIndependentSize())),
+              label, pressed ? 1.0 : 0.0, shadow);
     drawJoin(painter, shape, faded);
     return image;
 }

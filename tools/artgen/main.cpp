@@ -1,8 +1,10 @@
-// Draws every picture the program carries into <output folder>/<component name>.png.
+// Draws every picture the program carries into <output folder>/<component name>.png, and each
+// picture shown on screen once more at twice the resolution into <component name>@2x.png.
 // Usage: quoralis_artgen <output folder> [expected names...]; with expected names the run fails
 // when the drawn set differs, so the build's list and the drawings cannot drift apart.
 
 #include "tools/artgen/ArtPalette.h"
+#include "tools/artgen/DrawingHelpers.h"
 #include "tools/artgen/FurnitureArt.h"
 #include "tools/artgen/IconArt.h"
 #include "tools/artgen/LabelArt.h"
@@ -41,14 +43,19 @@ bool typefacesAreInstalled()
     return installed;
 }
 
+// The stamp templates are only ever composed, at the stamp's own size, so they have no sharper
+// twin; the composed preview shows them pixel for pixel on a screen of scale 2.
 PictureList drawEverything()
 {
-    PictureList all;
-    for (PictureList family :
-         {StampTemplateArt::draw(), PillButtonArt::draw(), MakeButtonArt::draw(), LabelArt::draw(),
-          FurnitureArt::draw(), IconArt::draw()})
-        for (NamedPicture& picture : family)
-            all.push_back(std::move(picture));
+    PictureList all = StampTemplateArt::draw();
+    for (int scale : {1, 2}) {
+        const CanvasScale canvases(scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        for (PictureList family : {PillButtonArt::draw(), MakeButtonArt::draw(), LabelArt::draw(),
+                                   FurnitureArt::draw(), IconArt::draw()})
+            for (NamedPicture& picture : family)
+                all.push_back({picture.name + suffix, std::move(picture.image)});
+    }
     return all;
 }
 
