@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <functional>
+
 namespace quoralis::test {
 namespace {
 
@@ -98,6 +100,18 @@ TEST_F(WindowTest, TheBackgroundAndItsPicturesDragTheWindowButControlsDoNot)
     }
 }
 
+// Where the window system cuts the window to its outline (X11), every component is cut to it as
+// well, so nothing beyond the outline is drawn wherever the window is shown.
+TEST_F(WindowTest, ComponentsArePaintedOnlyInsideTheOutline)
+{
+    for (QWidget* child : form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QRegion mask = child->mask().isEmpty() ? QRegion(child->rect()) : child->mask();
+        const QRegion painted = mask & child->rect();
+        EXPECT_TRUE((painted.translated(child->pos()) - form->windowRgn()).isEmpty())
+            << child->objectName().toStdString();
+    }
+}
+
 TEST_F(WindowTest, CancelAndClosingEndTheEventLoop)
 {
     for (auto end : {+[](TForm1& f) { f.ImageCancelClick(); }, +[](TForm1& f) { f.close(); }}) {
@@ -108,6 +122,93 @@ TEST_F(WindowTest, CancelAndClosingEndTheEventLoop)
         QTimer::singleShot(0, form.get(), [&] { end(*form); });
         EXPECT_EQ(QApplication::exec(), 0);
     }
+}
+
+} // namespace
+} // namespace quoralis::test
+
+namespace quoralis::test {
+namespace {
+
+// The window on a compositor that only limits input to the outline (Wayland): it paints its own
+// shape and asks the compositor to move it.
+class CompositedWindowTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        fake.windows.cutsAndPlaces = false;
+        form = std::make_unique<TForm1>(fake.services);
+    }
+};
+
+TEST_F(CompositedWindowTest, TheOutlineIsPaintedSmoothOnATransparentGround)
+{
+    EXPECT_TRUE(form->testAttribute(Qt::WA_TranslucentBackground));
+    const QImage shot = form->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(760, 581));
+    // Opaque exactly where the outline covers a pixel wholly: the edge pixels are left to its
+    // anti-aliased curve, and nothing at all is drawn beyond it, not even the stamp templates
+    // and fitted photos that lie at x = 660, nor the corners of the Make picture.
+    const QRegion interior = form->componentClip();
+    const QRegion edge = form->windowRgn() - interior;
+    const QRegion beyond = QRegion(shot.rect()) - form->windowRgn();
+    auto alphas = [&](const QRegion& region, const std::function<void(QPoint, int)>& check) {
+        for (const QRect& rect : region)
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    check(QPoint(x, y), qAlpha(shot.pixel(x, y)));
+    };
+    int failures = 0, edgePixels = 0;
+    alphas(interior, [&](QPoint, int alpha) { failures += alpha != 255; });
+    alphas(edge, [&](QPoint, int alpha) {
+        failures += alpha == 255;
+        edgePixels += alpha > 0;
+    });
+    alphas(beyond, [&](QPoint, int alpha) { failures += alpha >= 140; });
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(edgePixels, 100);
+    for (QPoint outside : {QPoint(700, 100), QPoint(20, 560), QPoint(1, 1), QPoint(680, 30),
+                           QPoint(461, 445), QPoint(630, 323)})
+        EXPECT_EQ(qAlpha(shot.pixel(outside)), 0) << outside.x() << "," << outside.y();
+    EXPECT_EQ(shot.pixel(20, 200), qRgb(225, 232, 223));
+    EXPECT_EQ(shot.pixel(440, 170), qRgb(50, 59, 58));
+}
+
+TEST_F(CompositedWindowTest, ADragIsHandedToTheCompositorOncePerPress)
+{
+    form->show();
+    const QPoint placed = form->pos();
+    auto press = [&](QWidget* on) { QTest::mousePress(on, Qt::LeftButton, {}, QPoint(10, 10)); };
+    auto release = [&](QWidget* on) {
+        QTest::mouseRelease(on, Qt::LeftButton, {}, QPoint(10, 10));
+    };
+    fake.pointer.left = true;
+
+    press(form->Shape1);
+    form->FormMouseMove(form->Shape1, {}, 15, 17);
+    form->FormMouseMove(form->Shape1, {}, 30, 30);
+    EXPECT_EQ(fake.windows.systemMoves, 1);
+    release(form->Shape1);
+
+    // Right after a load the first move is skipped; the next one starts the drag.
+    form->SkipNextDrag = true;
+    press(form->text1);
+    form->FormMouseMove(form->text1, {}, 15, 17);
+    EXPECT_EQ(fake.windows.systemMoves, 1);
+    EXPECT_FALSE(form->SkipNextDrag);
+    form->FormMouseMove(form->text1, {}, 16, 17);
+    EXPECT_EQ(fake.windows.systemMoves, 2);
+    release(form->text1);
+
+    // A press on a control drags nothing; nor does a move with the left button up.
+    press(form->ImageNext);
+    QTest::mouseMove(form->ImageNext, QPoint(20, 12));
+    release(form->ImageNext);
+    fake.pointer.left = false;
+    form->FormMouseMove(form.get(), {}, 50, 50);
+    EXPECT_EQ(fake.windows.systemMoves, 2);
+    // The compositor moves the window; the program never places it itself.
+    EXPECT_EQ(form->pos(), placed);
 }
 
 } // namespace

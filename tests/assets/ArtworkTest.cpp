@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace quoralis {
@@ -73,6 +74,27 @@ bool isIcon(const QString& name)
     return name.startsWith(QLatin1String("icon"));
 }
 
+bool isStampTemplate(const QString& name)
+{
+    return QStringList{"imgBorder", "imgRamp", "imgBorderB", "imgBorderB2", "imgBorderW"}.contains(
+        name);
+}
+
+// The mean difference per channel between two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y), q = second.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * first.width() * first.height());
+}
+
 TEST(Artwork, CarriesEveryPictureAtItsSizeAndNoOther)
 {
     QStringList expected;
@@ -89,10 +111,35 @@ TEST(Artwork, CarriesEveryPictureAtItsSizeAndNoOther)
     EXPECT_EQ(Artwork::names(), expected);
 }
 
+// Every picture shown on screen has a twin drawn at twice the resolution. Reduced to the
+// picture's size it shows the same thing, so nothing in it is misplaced or drawn at a wrong size.
+TEST(Artwork, PicturesShownOnScreenHaveATwinOfTwiceTheResolution)
+{
+    for (const PictureSize& picture : EveryPicture) {
+        const QString name = QString::fromLatin1(picture.name);
+        const QImage doubled = Artwork::image(name, 2);
+        if (isStampTemplate(name)) {
+            EXPECT_TRUE(doubled.isNull()) << picture.name;
+            continue;
+        }
+        ASSERT_FALSE(doubled.isNull()) << picture.name;
+        const QSize size(picture.width, picture.height);
+        EXPECT_EQ(doubled.size(), 2 * size) << picture.name;
+        EXPECT_EQ(doubled.deviceIndependentSize(), QSizeF(size)) << picture.name;
+        EXPECT_EQ(doubled.hasAlphaChannel(), isIcon(name)) << picture.name;
+        const QImage reduced =
+            doubled.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_LT(meanDifference(reduced, Artwork::image(name)), 6.0) << picture.name;
+    }
+}
+
 TEST(Artwork, UnknownNamesGiveNullImages)
 {
-    for (const char* name : {"", "noSuchPicture", "imgRamp.png", "../imgRamp", "IMGRAMP"})
+    for (const char* name :
+         {"", "noSuchPicture", "imgRamp.png", "../imgRamp", "IMGRAMP", "btnNext@2x"})
         EXPECT_TRUE(Artwork::image(QString::fromLatin1(name)).isNull()) << name;
+    for (int scale : {0, 3})
+        EXPECT_TRUE(Artwork::image(QStringLiteral("btnNext"), scale).isNull()) << scale;
 }
 
 struct Probe {
