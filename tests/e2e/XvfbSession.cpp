@@ -11,7 +11,7 @@
 
 namespace quoralis::test {
 
-XvfbSession::XvfbSession()
+XvfbSession::XvfbSession(QSize screen) : m_screen(screen)
 {
     static QTemporaryDir homes;
     m_home = homes.path() + QStringLiteral("/home-%1").arg(QCoreApplication::applicationPid());
@@ -25,7 +25,7 @@ XvfbSession::XvfbSession()
         m_name = QStringLiteral(":%1").arg(number);
         m_server.start(QStringLiteral("Xvfb"),
                        {m_name, QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(screenWidth).arg(screenHeight),
+                        QStringLiteral("%1x%2x24").arg(m_screen.width()).arg(m_screen.height()),
                         QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-br")});
         if (!m_server.waitForStarted(5000))
             return;
@@ -52,12 +52,12 @@ XvfbSession::~XvfbSession()
     m_server.waitForFinished();
 }
 
-bool XvfbSession::startProgram(const QString& workingFolder)
+bool XvfbSession::startProgram(const QString& workingFolder, const QString& scaleFactor)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
     environment.insert(QStringLiteral("HOME"), m_home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home);
@@ -133,13 +133,13 @@ QImage XvfbSession::screenshot() const
     if (!m_display)
         return QImage();
     XSync(m_display, False);
-    XImage* grabbed = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, screenWidth,
-                                screenHeight, AllPlanes, ZPixmap);
+    XImage* grabbed = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, m_screen.width(),
+                                m_screen.height(), AllPlanes, ZPixmap);
     if (!grabbed)
         return QImage();
-    QImage image(screenWidth, screenHeight, QImage::Format_RGB32);
-    for (int y = 0; y < screenHeight; ++y)
-        for (int x = 0; x < screenWidth; ++x)
+    QImage image(m_screen, QImage::Format_RGB32);
+    for (int y = 0; y < m_screen.height(); ++y)
+        for (int x = 0; x < m_screen.width(); ++x)
             image.setPixel(x, y, QRgb(XGetPixel(grabbed, x, y)) | 0xFF000000u);
     XDestroyImage(grabbed);
     return image;
@@ -164,22 +164,33 @@ void XvfbSession::settle(int milliseconds)
 
 QPoint XvfbSession::windowPosition(const QString& titlePattern)
 {
+    const QRect geometry = windowGeometry(titlePattern);
+    return geometry.isEmpty() ? QPoint(-1, -1) : geometry.topLeft();
+}
+
+QRect XvfbSession::windowGeometry(const QString& titlePattern)
+{
     const QString id = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                 QStringLiteral("--name"), titlePattern})
                            .section(QLatin1Char('\n'), 0, 0);
     if (id.isEmpty())
-        return QPoint(-1, -1);
+        return QRect();
     const QStringList shell =
         xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id})
             .split(QLatin1Char('\n'));
-    QPoint position(-1, -1);
+    QRect geometry;
     for (const QString& line : shell) {
+        const QString value = line.section(QLatin1Char('='), 1);
         if (line.startsWith(QLatin1String("X=")))
-            position.setX(line.mid(2).toInt());
+            geometry.moveLeft(value.toInt());
         else if (line.startsWith(QLatin1String("Y=")))
-            position.setY(line.mid(2).toInt());
+            geometry.moveTop(value.toInt());
+        else if (line.startsWith(QLatin1String("WIDTH=")))
+            geometry.setWidth(value.toInt());
+        else if (line.startsWith(QLatin1String("HEIGHT=")))
+            geometry.setHeight(value.toInt());
     }
-    return position;
+    return geometry;
 }
 
 } // namespace quoralis::test

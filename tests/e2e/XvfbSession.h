@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStringList>
 
 #include <chrono>
@@ -18,14 +19,16 @@ public:
     static constexpr int screenWidth = 1280;
     static constexpr int screenHeight = 1024;
 
-    XvfbSession();
+    explicit XvfbSession(QSize screen = QSize(screenWidth, screenHeight));
     ~XvfbSession();
 
     bool running() const { return m_display != nullptr; }
     QString displayName() const { return m_name; }
 
-    // Starts the program with a clean home, the pinned fonts and scale 1, and waits for its window.
-    bool startProgram(const QString& workingFolder = QString());
+    // Starts the program with a clean home, the pinned fonts and the scale factor, and waits for
+    // its window.
+    bool startProgram(const QString& workingFolder = QString(),
+                      const QString& scaleFactor = QStringLiteral("1"));
     QProcess& program() { return m_program; }
     // Waits for the program to end; its exit code, or -1 when it is still running.
     int waitForExit(int milliseconds = 10000);
@@ -49,8 +52,11 @@ public:
 
     // The top-left corner of a visible top-level window whose title matches, or (-1, -1).
     QPoint windowPosition(const QString& titlePattern);
+    // Its place and size on the screen, or an empty rectangle.
+    QRect windowGeometry(const QString& titlePattern);
 
 private:
+    QSize m_screen;
     QProcess m_server;
     QProcess m_program;
     QString m_name;
