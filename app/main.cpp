@@ -41,10 +41,15 @@ int main(int argc, char** argv)
     // screens report, but applies a factor set in the environment as it is given.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", quoralis::wholeScaleFactor(qgetenv("QT_SCALE_FACTOR")));
+    const bool scaleRequested = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const QByteArray requestedScale = qgetenv("QT_SCALE_FACTOR");
+    if (scaleRequested)
+        qputenv("QT_SCALE_FACTOR", quoralis::wholeScaleFactor(requestedScale));
     quoralis::ignoreFileSizeSignal();
     QApplication application(argc, argv);
+    // Qt has read it; the programs the window starts (the help viewer) get it as it was set.
+    if (scaleRequested)
+        qputenv("QT_SCALE_FACTOR", requestedScale);
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
