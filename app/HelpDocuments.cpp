@@ -10,16 +10,21 @@ QString HelpDocuments::fileName(int wizardStep)
     return QStringLiteral("help_%1.pdf").arg(wizardStep + 1);
 }
 
-QString HelpDocuments::locate(int wizardStep, const QString& currentFolder,
-                              const QString& programFolder)
+QStringList HelpDocuments::folders(const QString& currentFolder, const QString& programFolder)
+{
+    const QDir program(programFolder);
+    return {
+        QDir::cleanPath(currentFolder),
+        QDir::cleanPath(program.filePath(QStringLiteral("share/quoralis"))),
+        QDir::cleanPath(program.filePath(QStringLiteral("../share/quoralis"))),
+    };
+}
+
+QString HelpDocuments::locate(int wizardStep, const QStringList& folders)
 {
     const QString name = fileName(wizardStep);
-    const QStringList candidates{
-        QDir(currentFolder).filePath(name),
-        QDir(programFolder).filePath(QStringLiteral("../share/quoralis/") + name),
-    };
-    for (const QString& candidate : candidates) {
-        const QFileInfo file(candidate);
+    for (const QString& folder : folders) {
+        const QFileInfo file(QDir(folder).filePath(name));
         if (file.isFile())
             return file.canonicalFilePath();
     }

@@ -55,6 +55,8 @@ TForm1::TForm1(DesktopServices& services)
     setWindowIcon(icon);
     CreateComponents();
     BindEvents();
+    BindKeyboard();
+    DescribeComponents();
     FormCreate();
 }
 
@@ -157,6 +159,7 @@ StampTemplates TForm1::templates() const
 
 void TForm1::showStep(int step)
 {
+    QWidget* const focusBefore = focusWidget();
     const bool bleed = m_stampKind == StampKind::Bleed;
     // What each step shows; every other component the wizard switches is hidden.
     const std::vector<QWidget*> shown[] = {
@@ -175,6 +178,7 @@ void TForm1::showStep(int step)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=
                               visible.end());
     WizardStep = step;
+    keepKeyboardInStep(focusBefore);
     qCDebug(lcWindow) << "step" << step << "kind" << (m_stampKind ? int(*m_stampKind) : -1);
 }
 
@@ -193,6 +197,7 @@ void TForm1::selectKind(StampKind kind)
     CaptionMarginY = bleed ? 1 : 6;
     dot1->setVisible(bleed);
     dot2->setVisible(!bleed);
+    showKindChecks();
     composeKindPreview();
 }
 
@@ -241,11 +246,14 @@ void TForm1::returnToStepZero()
 
 void TForm1::ImageHelpClick()
 {
-    const QString document = HelpDocuments::locate(WizardStep, QDir::currentPath(),
-                                                   QCoreApplication::applicationDirPath());
+    const QStringList folders =
+        HelpDocuments::folders(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    const QString document = HelpDocuments::locate(WizardStep, folders);
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
-    if (!document.isEmpty())
-        m_services.documents.open(document);
+    if (document.isEmpty())
+        throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);
+    if (!m_services.documents.open(document))
+        throw AppError::helpNotOpened(document);
 }
 
 void TForm1::letEventsRun()

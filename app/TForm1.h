@@ -13,9 +13,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quoralis {
 
+class FocusMark;
 class TColorCombo;
 class TEdit;
 class TFontComboBox;
@@ -126,6 +128,8 @@ public:
     void btnBottomOnClick();
     void btnBackGrayMouseMove();
     void btnNextGrayMouseMove();
+    // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
+    bool Edit1KeyDown(int key, TShiftState shift);
 
     // The picture buttons, in the order the reset visits them.
     enum ButtonId { Help, Back, Next, Cancel, Make, Choose };
@@ -133,6 +137,11 @@ public:
     void ButtonMouseMove(ButtonId id);
     void ButtonMouseDown(ButtonId id);
     void ButtonMouseUp(ButtonId id);
+
+    // A keyboard shortcut for a picture button or an option: clicks it, as the mouse would, if it
+    // is shown at this step.
+    void ShortcutClick(TImage* target);
+    const FocusMark& focusMark() const { return *m_focusMark; }
 
     // The kind of stamp chosen at step 1; none at step 0.
     std::optional<StampKind> stampKind() const { return m_stampKind; }
@@ -142,6 +151,8 @@ public:
 private:
     void CreateComponents();
     void BindEvents();
+    void BindKeyboard();
+    void DescribeComponents();
     void bindDragSurface(QWidget* surface);
     TImage* newImage(const QString& name, int left, int top, int width, int height, bool visible);
     TImage* newHolder(const QString& name);
@@ -151,6 +162,10 @@ private:
 
     // Shows exactly the components of a step and makes it the current one.
     void showStep(int step);
+    // After a step change: the options tell which kind is chosen, and a focus that was on a
+    // component the step hid moves to the step's first control.
+    void keepKeyboardInStep(QWidget* focusBefore);
+    void showKindChecks();
     void selectKind(StampKind kind);
     void composeKindPreview();
     // Back to step 0: no kind, the fitted photo discarded; the caption stays.
@@ -167,6 +182,8 @@ private:
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;
+    FocusMark* m_focusMark = nullptr;
+    std::vector<QObject*> m_kindShortcuts; // Up and Down, which act only at step 1
 };
 
 } // namespace quoralis

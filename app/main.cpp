@@ -60,5 +60,7 @@ int main(int argc, char** argv)
     quoralis::TForm1 form(desktop.services());
     desktop.setWindow(&form);
     form.show();
+    // Without a window manager to give it, the window takes the keyboard itself.
+    form.activateWindow();
     return application.exec();
 }

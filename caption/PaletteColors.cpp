@@ -18,4 +18,17 @@ std::array<TColor, paletteSize>& PaletteColors()
     return colors;
 }
 
+QString paletteColorName(int index)
+{
+    static const char* const names[paletteSize] = {
+        "Black",      "Yellow",     "Teal",          "White",      "Peach",         "Light aqua",
+        "Pale green", "Light grey", "Dark grey",     "Pale pink",  "Maroon",        "Dark green",
+        "Navy",       "Blue",       "Green",         "Orange red", "Cyan",          "Turquoise",
+        "Light blue", "Plum",       "Midnight blue", "Royal blue", "Custom colour",
+    };
+    if (index < 0 || index >= paletteSize)
+        return QString();
+    return QString::fromLatin1(names[index]);
+}
+
 } // namespace quoralis

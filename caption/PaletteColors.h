@@ -2,6 +2,8 @@
 
 #include "raster/TColor.h"
 
+#include <QString>
+
 #include <array>
 
 namespace quoralis {
@@ -11,5 +13,8 @@ constexpr int paletteSize = 23;
 constexpr int customColorIndex = 22;
 
 std::array<TColor, paletteSize>& PaletteColors();
+
+// What a screen reader calls entry index: the fixed colours by name, the last "Custom colour".
+QString paletteColorName(int index);
 
 } // namespace quoralis

@@ -27,8 +27,11 @@ TColorCombo::TColorCombo(QWidget* parent, const QString& name) : TCustomComboBox
 void TColorCombo::FillPaletteItems()
 {
     clear();
-    for (int i = 0; i < paletteSize; ++i)
+    for (int i = 0; i < paletteSize; ++i) {
         addItem(QStringLiteral("Custom...."));
+        // The rows show swatches, not their text: a screen reader names the colour instead.
+        setItemData(i, paletteColorName(i), Qt::AccessibleTextRole);
+    }
 }
 
 void TColorCombo::SetItemHeight(int height)

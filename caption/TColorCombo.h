@@ -14,7 +14,7 @@ public:
     TColorCombo(QWidget* parent, const QString& name);
 
     // Replaces the items with one per palette entry, each with the text "Custom....", of which
-    // only the custom colour's row shows its text.
+    // only the custom colour's row shows its text; screen readers hear each colour's name.
     void FillPaletteItems();
 
     void SetItemHeight(int height);

@@ -16,17 +16,22 @@ TMouseButton mouseButtonOf(const QMouseEvent* event)
     }
 }
 
-TShiftState shiftStateOf(const QMouseEvent* event)
+TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers)
 {
     TShiftState state;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const Qt::MouseButtons buttons = event->buttons();
     if (modifiers & Qt::ShiftModifier)
         state |= ssShift;
     if (modifiers & Qt::AltModifier)
         state |= ssAlt;
     if (modifiers & Qt::ControlModifier)
         state |= ssCtrl;
+    return state;
+}
+
+TShiftState shiftStateOf(const QMouseEvent* event)
+{
+    TShiftState state = shiftStateOf(event->modifiers());
+    const Qt::MouseButtons buttons = event->buttons();
     if (buttons & Qt::LeftButton)
         state |= ssLeft;
     if (buttons & Qt::RightButton)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFlags>
+#include <QtCore/qnamespace.h>
 
 #include <functional>
 
@@ -27,9 +28,12 @@ using TNotifyEvent = std::function<void(QWidget* sender)>;
 using TMouseEvent =
     std::function<void(QWidget* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(QWidget* sender, TShiftState shift, int x, int y)>;
+// A key went down (a Qt::Key); returns whether the handler used it.
+using TKeyEvent = std::function<bool(QWidget* sender, int key, TShiftState shift)>;
 
 // The mouse event's button and shift state in the components' terms.
 TMouseButton mouseButtonOf(const QMouseEvent* event);
 TShiftState shiftStateOf(const QMouseEvent* event);
+TShiftState shiftStateOf(Qt::KeyboardModifiers modifiers);
 
 } // namespace quoralis

@@ -33,9 +33,9 @@ std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
     return fromQColor(chosen);
 }
 
-void QtDesktopServices::Documents::open(const QString& absolutePath)
+bool QtDesktopServices::Documents::open(const QString& absolutePath)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 }
 
 bool QtDesktopServices::Pointer::leftButtonDown() const

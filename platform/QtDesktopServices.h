@@ -26,7 +26,7 @@ private:
     };
     class Documents : public DocumentOpener {
     public:
-        void open(const QString& absolutePath) override;
+        bool open(const QString& absolutePath) override;
     };
     class Pointer : public PointerState {
     public:

@@ -1,5 +1,8 @@
 #include "platform/TControl.h"
 
+#include "platform/Accessibility.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace quoralis {
@@ -8,6 +11,18 @@ TControl::TControl(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
     setMouseTracking(true);
+    installAccessibility();
+}
+
+void TControl::SetChecked(bool checked)
+{
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TControl::press(QMouseEvent* event, bool secondOfDoubleClick)
@@ -57,6 +72,21 @@ void TControl::mouseReleaseEvent(QMouseEvent* event)
     }
     if (OnMouseUp)
         OnMouseUp(this, mouseButtonOf(event), shiftStateOf(event), at.x(), at.y());
+}
+
+void TControl::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!activates || !plain || !OnClick || !(focusPolicy() & Qt::TabFocus)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A held key repeats its press; the component is clicked once.
+    event->accept();
+    if (!event->isAutoRepeat())
+        OnClick(this);
 }
 
 } // namespace quoralis

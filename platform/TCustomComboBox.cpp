@@ -1,5 +1,7 @@
 #include "platform/TCustomComboBox.h"
 
+#include "platform/Accessibility.h"
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -46,6 +48,7 @@ TCustomComboBox::TCustomComboBox(QWidget* parent, const QString& name) : QComboB
 {
     setObjectName(name);
     setEditable(false);
+    installAccessibility();
     connect(this, &QComboBox::activated, this, [this] {
         if (OnChange)
             OnChange(this);

@@ -1,5 +1,7 @@
 #include "platform/TEdit.h"
 
+#include <QKeyEvent>
+
 namespace quoralis {
 
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent)
@@ -19,6 +21,15 @@ void TEdit::SetFont(const TFont& font)
     QPalette colours = palette();
     colours.setColor(QPalette::Text, toQColor(font.Color));
     setPalette(colours);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown && OnKeyDown(this, event->key(), shiftStateOf(event->modifiers()))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace quoralis

@@ -7,7 +7,8 @@
 
 namespace quoralis {
 
-// A one-line text field without border; OnChange follows every change of its text.
+// A one-line text field without border; OnChange follows every change of its text. OnKeyDown sees
+// each key first and keeps the keys it uses from the field.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     void SetVisible(bool visible) { setVisible(visible); }
 
     TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quoralis

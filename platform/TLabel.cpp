@@ -4,13 +4,18 @@
 
 namespace quoralis {
 
-TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name) {}
+TLabel::TLabel(QWidget* parent, const QString& name) : TControl(parent, name)
+{
+    AccessibleRole = QAccessible::StaticText;
+}
 
 void TLabel::SetCaption(const QString& caption)
 {
     if (caption == m_caption)
         return;
     m_caption = caption;
+    // A screen reader reads the text as it is shown.
+    setAccessibleName(LabelText::parse(caption).shown);
     adjustSize();
 }
 

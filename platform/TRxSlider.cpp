@@ -1,5 +1,8 @@
 #include "platform/TRxSlider.h"
 
+#include "platform/Accessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +45,7 @@ TRxSlider::TRxSlider(QWidget* parent, const QString& name) : QWidget(parent)
 {
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibility();
     m_repeat.setInterval(repeatIntervalMs);
     connect(&m_repeat, &QTimer::timeout, this, &TRxSlider::repeatStep);
 }
@@ -53,6 +57,8 @@ void TRxSlider::SetValue(int value)
         return;
     m_value = clamped;
     update();
+    QAccessibleValueChangeEvent announced(this, m_value);
+    QAccessible::updateAccessibility(&announced);
     if (OnChange)
         OnChange(this);
 }

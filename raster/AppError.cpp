@@ -55,4 +55,19 @@ AppError AppError::outOfMemory()
     return AppError(QStringLiteral("Out of memory"));
 }
 
+AppError AppError::helpNotFound(const QString& name, const QStringList& folders)
+{
+    return AppError(QStringLiteral("The help document %1 could not be found. It was looked for "
+                                   "in these folders:\n%2")
+                        .arg(name, folders.join(QLatin1Char('\n'))));
+}
+
+AppError AppError::helpNotOpened(const QString& path)
+{
+    return AppError(QStringLiteral("The help document %1 could not be opened: no program for PDF "
+                                   "documents was found. Install a PDF viewer, or open the "
+                                   "document yourself.")
+                        .arg(path));
+}
+
 } // namespace quoralis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static AppError notABitmap();
     static AppError pictureTooLarge(long long width, long long height);
     static AppError outOfMemory();
+    static AppError helpNotFound(const QString& name, const QStringList& folders);
+    static AppError helpNotOpened(const QString& path);
 
 private:
     QString m_message;

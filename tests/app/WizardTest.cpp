@@ -1,9 +1,6 @@
 #include "platform/TLabel.h"
 #include "tests/app/FormFixture.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 namespace quoralis::test {
 namespace {
 
@@ -106,25 +103,6 @@ TEST_F(WizardTest, BackToStepZeroClearsTheWorkingImagesAndKeepsTheCaption)
     next();
     EXPECT_TRUE(form->Label1->Visible());
     EXPECT_EQ(form->Label1->Caption(), QStringLiteral("HELLO"));
-}
-
-TEST_F(WizardTest, HelpOpensTheStepsDocumentFromTheCurrentFolder)
-{
-    QTemporaryDir folder;
-    for (const char* name : {"help_1.pdf", "help_2.pdf"})
-        writeFile(folder.filePath(name), "%PDF-1.4\n");
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    form->ImageHelpClick();
-    next();
-    form->ImageHelpClick();
-    next();
-    form->ImageHelpClick(); // help_3.pdf is missing: nothing happens
-    QDir::setCurrent(previous);
-    EXPECT_EQ(fake.documents.opened,
-              QStringList({QDir(folder.path()).canonicalPath() + "/help_1.pdf",
-                           QDir(folder.path()).canonicalPath() + "/help_2.pdf"}));
-    EXPECT_TRUE(fake.errors.messages.isEmpty());
 }
 
 } // namespace

@@ -39,7 +39,12 @@ struct FakeServices {
 
     struct Documents : DocumentOpener {
         QStringList opened;
-        void open(const QString& path) override { opened << path; }
+        bool viewerOpens = true; // false: the desktop has no program for the document
+        bool open(const QString& path) override
+        {
+            opened << path;
+            return viewerOpens;
+        }
     } documents;
 
     struct Pointer : PointerState {

@@ -1,0 +1,173 @@
+// The window from the keyboard and for assistive technology: the focus order, the shortcuts, the
+// caption moved by keys, and what a screen reader calls each component.
+#include "app/TForm1.h"
+#include "caption/CaptionNudge.h"
+#include "caption/TColorCombo.h"
+#include "platform/Accessibility.h"
+#include "platform/FocusMark.h"
+#include "platform/TEdit.h"
+#include "platform/TFontComboBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TRxSlider.h"
+#include "platform/TShape.h"
+
+#include <QShortcut>
+
+namespace quoralis {
+
+void TForm1::BindKeyboard()
+{
+    // The caption's controls first, then the pictures in their places on screen, top to bottom
+    // and left to right; the hidden ones are passed over.
+    QWidget* const order[] = {Edit1,    ScrollBar1, ColorBox1, ComboBox1, ImageChoose, bleedRb,
+                              BorderRb, ImageHelp,  ImageBack, ImageNext, ImageCancel, ImageBottom};
+    for (TImage* picture : {ImageChoose, bleedRb, BorderRb, ImageHelp, ImageBack, ImageNext,
+                            ImageCancel, ImageBottom})
+        picture->setFocusPolicy(Qt::TabFocus);
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    m_focusMark = new FocusMark(this);
+
+    auto shortcut = [this](const QKeySequence& keys, TImage* target) {
+        auto* key = new QShortcut(keys, this);
+        connect(key, &QShortcut::activated, this, [this, target] { ShortcutClick(target); });
+        return key;
+    };
+    shortcut(Qt::Key_F1, ImageHelp);
+    shortcut(Qt::Key_Escape, ImageCancel);
+    shortcut(Qt::ALT | Qt::Key_N, ImageNext);
+    shortcut(Qt::ALT | Qt::Key_B, ImageBack);
+    shortcut(Qt::ALT | Qt::Key_C, ImageChoose);
+    shortcut(Qt::CTRL | Qt::Key_O, ImageChoose);
+    shortcut(Qt::CTRL | Qt::Key_S, ImageBottom);
+    // The options lie one above the other. Up and Down belong to the size slider at step 2.
+    m_kindShortcuts = {shortcut(Qt::Key_Up, bleedRb), shortcut(Qt::Key_Down, BorderRb)};
+    for (QObject* key : m_kindShortcuts)
+        static_cast<QShortcut*>(key)->setEnabled(false);
+
+    Edit1->OnKeyDown = [this](QWidget*, int key, TShiftState shift) {
+        return Edit1KeyDown(key, shift);
+    };
+}
+
+void TForm1::ShortcutClick(TImage* target)
+{
+    if (!target->Visible() || !target->OnClick)
+        return;
+    // Picking a kind from the keyboard takes the focus along when it was on the other kind.
+    QWidget* const focused = focusWidget();
+    if ((target == bleedRb || target == BorderRb) && (focused == bleedRb || focused == BorderRb))
+        target->setFocus(Qt::ShortcutFocusReason);
+    target->OnClick(target);
+}
+
+bool TForm1::Edit1KeyDown(int key, TShiftState shift)
+{
+    if (!(shift & ssAlt) || (shift & ssCtrl))
+        return false;
+    const int step = (shift & ssShift) ? 10 : 1;
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = -step;
+        break;
+    case Qt::Key_Right:
+        dx = step;
+        break;
+    case Qt::Key_Up:
+        dy = -step;
+        break;
+    case Qt::Key_Down:
+        dy = step;
+        break;
+    default:
+        return false;
+    }
+    CaptionNudge::move(m_caption, dx, dy, captionArea());
+    showCaption();
+    return true;
+}
+
+void TForm1::showKindChecks()
+{
+    bleedRb->SetChecked(m_stampKind == StampKind::Bleed);
+    BorderRb->SetChecked(m_stampKind == StampKind::WhiteBorder);
+}
+
+void TForm1::keepKeyboardInStep(QWidget* focusBefore)
+{
+    showKindChecks();
+    for (QObject* key : m_kindShortcuts)
+        static_cast<QShortcut*>(key)->setEnabled(WizardStep == 1);
+    if (!focusBefore || focusBefore->isVisible())
+        return;
+    QWidget* const first[] = {ImageChoose, m_stampKind == StampKind::Bleed ? bleedRb : BorderRb,
+                              Edit1};
+    first[WizardStep]->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::DescribeComponents()
+{
+    const std::pair<TImage*, const char*> buttons[] = {
+        {ImageHelp, "Help"},
+        {ImageBack, "Back"},
+        {btnBackGray, "Back"},
+        {ImageNext, "Next"},
+        {btnNextGray, "Next"},
+        {ImageCancel, "Cancel"},
+        {ImageBottom, "Click to make"},
+        {btnBottomOff, "Click to make"},
+        {ImageChoose, "Choose your picture"},
+    };
+    for (auto [button, name] : buttons) {
+        button->AccessibleRole = QAccessible::PushButton;
+        button->setAccessibleName(QString::fromUtf8(name));
+    }
+    // The inactive pictures stand in for Back, Next and Make where those are unavailable.
+    for (TImage* inactive : {btnBackGray, btnNextGray, btnBottomOff})
+        inactive->Inactive = true;
+    for (auto [option, name] :
+         {std::pair{bleedRb, "Stamp with bleed picture"}, {BorderRb, "Stamp with white border"}}) {
+        option->AccessibleRole = QAccessible::RadioButton;
+        option->setAccessibleName(QString::fromUtf8(name));
+    }
+
+    // The pictures of text read as what they say.
+    const std::pair<TImage*, const char*> texts[] = {
+        {text1, "Select the image file you wish to use"},
+        {text2, "Choose the kind of stamp"},
+        {text3, "Enter and style your caption. When you’re done, click ‘Click to Make Quoralis’"},
+        {imgCaption, "Type your caption"},
+        {imgFont, "Choose a font"},
+        {imgColor, "Choose caption colour"},
+        {imgSize, "Type size"},
+        {imgLoading, "Loading"},
+    };
+    for (auto [text, name] : texts) {
+        text->AccessibleRole = QAccessible::StaticText;
+        text->setAccessibleName(QString::fromUtf8(name));
+    }
+    imgTop->setAccessibleName(QStringLiteral("Quoralis"));
+    Image2->setAccessibleName(QStringLiteral("Stamp preview"));
+
+    Edit1->setAccessibleName(QStringLiteral("Caption"));
+    ScrollBar1->setAccessibleName(QStringLiteral("Type size"));
+    ColorBox1->setAccessibleDescription(QStringLiteral("Caption colour"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Caption font"));
+    setAccessibleLabel(Edit1, imgCaption);
+    setAccessibleLabel(ComboBox1, imgFont);
+    setAccessibleLabel(ColorBox1, imgColor);
+    setAccessibleLabel(ScrollBar1, imgSize);
+
+    // Only part of the look, or never seen.
+    for (QWidget* unlisted : std::initializer_list<QWidget*>{
+             Shape1,         editBorder,  dot1,        dot2,           btnHelp,   btnHelpOn,
+             btnHelpClick,   btnBack,     btnBackOn,   btnBackClick,   btnNext,   btnNextOn,
+             btnNextClick,   btnCancel,   btnCancelOn, btnCancelClick, btnBottom, btnBottomOn,
+             btnBottomClick, btnChoose,   btnChooseOn, btnChooseClick, imgBorder, imgRamp,
+             imgBorderB,     imgBorderB2, imgBorderW,  ImageBorder,    Image})
+        hideFromAssistiveTechnology(unlisted);
+}
+
+} // namespace quoralis
