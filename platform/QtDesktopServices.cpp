@@ -1,5 +1,7 @@
 #include "platform/QtDesktopServices.h"
 
+#include "platform/KeyboardReturn.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -24,6 +26,7 @@ void QtDesktopServices::setWindow(QWidget* window)
 
 std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
 {
+    const KeyboardReturn afterwards(parent);
     // Qt's own dialog: the desktop's native chooser misbehaves inside Qt's modal loop on some
     // desktops.
     const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, QString(),
@@ -50,6 +53,7 @@ void QtDesktopServices::Events::processMessages()
 
 void QtDesktopServices::Errors::showError(const QString& message)
 {
+    const KeyboardReturn afterwards(parent);
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, parent);
     box.exec();

@@ -1,6 +1,7 @@
 #include "platform/QtFileDialogRunner.h"
 
 #include "platform/FileFilter.h"
+#include "platform/KeyboardReturn.h"
 #include "platform/PicturePreview.h"
 #include "platform/TFileDialog.h"
 
@@ -26,6 +27,7 @@ void addPreviewPane(QFileDialog& dialog)
 
 QString QtFileDialogRunner::run(const TFileDialog& settings)
 {
+    const KeyboardReturn afterwards(m_parent);
     QFileDialog dialog(m_parent, settings.Title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);

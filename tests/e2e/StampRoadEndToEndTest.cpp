@@ -45,6 +45,16 @@ protected:
         session.key("Return");
     }
 
+    // One key pressed several times over.
+    void pressTimes(const QString& key, int times)
+    {
+        QStringList arguments{"key", "--delay", "40"};
+        for (int i = 0; i < times; ++i)
+            arguments << key;
+        session.xdotool(arguments);
+        XvfbSession::settle();
+    }
+
     // How many pixels of a window rectangle have the colour.
     int count(const QRect& local, QRgb colour)
     {
@@ -111,6 +121,48 @@ TEST_F(StampRoadEndToEndTest, ChooseStyleAndMakeAStamp)
     // Back at step 0 with the preview hidden.
     EXPECT_TRUE(XvfbSession::waitFor([&] { return at(445, 164) == panel; }));
     EXPECT_EQ(at(300, 82), panel);
+}
+
+TEST_F(StampRoadEndToEndTest, TheSameRoadWithTheKeyboardAlone)
+{
+    // Step 0: the open dialog by its shortcut.
+    session.key("alt+c");
+    answerDialog("^Open$|^Quoralis$", folder.filePath("photo.jpg"));
+    ASSERT_TRUE(XvfbSession::waitFor([&] { return at(445, 164) != panel; }))
+        << "the preview did not appear";
+
+    // Step 1: Tab past Help to Next and press it; Up picks the bleed stamp.
+    pressTimes("Tab", 2);
+    session.key("Return");
+    EXPECT_TRUE(XvfbSession::waitFor([&] { return at(300, 82) == whiteBorderSurround; }));
+    session.key("Up");
+    EXPECT_TRUE(XvfbSession::waitFor([&] { return at(300, 82) == panel; }));
+
+    // Step 2: the caption box has the focus; style the caption and move it down.
+    session.key("alt+n");
+    session.key("ctrl+a");
+    session.type("HELLO");
+    pressTimes("alt+shift+Down", 6);
+    session.key("Tab");
+    pressTimes("Up", 6);
+    session.key("Tab");
+    pressTimes("Down", 13);
+    ASSERT_TRUE(XvfbSession::waitFor([&] {
+        return count(QRect(300, 140, 290, 100), captionBlue) > 20;
+    })) << "no blue caption low in the preview";
+    EXPECT_EQ(count(QRect(376, 91, 80, 24), captionBlue), 0);
+
+    session.key("ctrl+s");
+    answerDialog("^Save your mark$", folder.filePath("bykeys"));
+    ASSERT_TRUE(XvfbSession::waitFor([&] {
+        return QFile(folder.filePath("bykeys.jpg")).size() > 1000;
+    })) << "no stamp file";
+    EXPECT_EQ(QImage(folder.filePath("bykeys.jpg")).size(), QSize(580, 330));
+
+    // Back at step 0, where Escape ends the program.
+    EXPECT_TRUE(XvfbSession::waitFor([&] { return at(445, 164) == panel; }));
+    session.key("Escape");
+    EXPECT_EQ(session.waitForExit(), 0);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ XvfbSession::~XvfbSession()
     m_server.waitForFinished();
 }
 
-bool XvfbSession::startProgram(const QString& workingFolder, const QString& scaleFactor)
+bool XvfbSession::startProgram(const QString& workingFolder, const QString& scaleFactor,
+                               const QProcessEnvironment& extra)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_name);
@@ -62,6 +63,7 @@ bool XvfbSession::startProgram(const QString& workingFolder, const QString& scal
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home);
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(extra);
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(workingFolder.isEmpty() ? m_home : workingFolder);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

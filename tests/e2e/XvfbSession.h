@@ -26,9 +26,12 @@ public:
     QString displayName() const { return m_name; }
 
     // Starts the program with a clean home, the pinned fonts and the scale factor, and waits for
-    // its window.
+    // its window. The extra variables are added to its environment, replacing any of the same name.
     bool startProgram(const QString& workingFolder = QString(),
-                      const QString& scaleFactor = QStringLiteral("1"));
+                      const QString& scaleFactor = QStringLiteral("1"),
+                      const QProcessEnvironment& extra = QProcessEnvironment());
+    // The program's private home folder.
+    QString home() const { return m_home; }
     QProcess& program() { return m_program; }
     // Waits for the program to end; its exit code, or -1 when it is still running.
     int waitForExit(int milliseconds = 10000);

@@ -43,7 +43,7 @@ QImage SamplePhoto::draw()
     sky.setColorAt(1, QColor(252, 214, 130));
     painter.fillRect(0, 0, width, horizon, sky);
     painter.setBrush(QColor(255, 236, 170));
-    painter.drawEllipse(QPointF(760, 360), 62, 62);
+    painter.drawEllipse(QPointF(760, 190), 62, 62);
 
     painter.setBrush(QColor(92, 70, 110));
     painter.drawPath(hills(300, {{180, 250}, {420, 330}, {640, 280}, {900, 340}, {1160, 290}}));
