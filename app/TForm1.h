@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class QShortcut;
+
 namespace quoralis {
 
 class FocusMark;
@@ -183,7 +185,7 @@ private:
     CaptionDrag m_captionDrag;
     bool m_loading = false;
     FocusMark* m_focusMark = nullptr;
-    std::vector<QObject*> m_kindShortcuts; // Up and Down, which act only at step 1
+    std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
 };
 
 } // namespace quoralis

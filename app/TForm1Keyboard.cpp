@@ -43,8 +43,8 @@ void TForm1::BindKeyboard()
     shortcut(Qt::CTRL | Qt::Key_S, ImageBottom);
     // The options lie one above the other. Up and Down belong to the size slider at step 2.
     m_kindShortcuts = {shortcut(Qt::Key_Up, bleedRb), shortcut(Qt::Key_Down, BorderRb)};
-    for (QObject* key : m_kindShortcuts)
-        static_cast<QShortcut*>(key)->setEnabled(false);
+    for (QShortcut* key : m_kindShortcuts)
+        key->setEnabled(false);
 
     Edit1->OnKeyDown = [this](QWidget*, int key, TShiftState shift) {
         return Edit1KeyDown(key, shift);
@@ -98,8 +98,8 @@ void TForm1::showKindChecks()
 void TForm1::keepKeyboardInStep(QWidget* focusBefore)
 {
     showKindChecks();
-    for (QObject* key : m_kindShortcuts)
-        static_cast<QShortcut*>(key)->setEnabled(WizardStep == 1);
+    for (QShortcut* key : m_kindShortcuts)
+        key->setEnabled(WizardStep == 1);
     if (!focusBefore || focusBefore->isVisible())
         return;
     QWidget* const first[] = {ImageChoose, m_stampKind == StampKind::Bleed ? bleedRb : BorderRb,
