@@ -28,7 +28,7 @@ program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target quoralis quoralis_data
 
 run: configure
-	cmake --build $(BUILD) -j $(JOBS) --target quoralis
+	cmake --build $(BUILD) -j $(JOBS) --target quoralis quoralis_help
 	./$(BUILD)/quoralis
 
 install: program
