@@ -81,7 +81,7 @@ constexpr std::array<Matrix, 8> matrices = {{
 
 // The primary item's properties, in the order its associations list them; nothing when an
 // association points outside the property container.
-std::optional<std::vector<const Box*>> primaryProperties(const std::vector<Box>& meta)
+std::optional<std::vector<Box>> primaryProperties(const std::vector<Box>& meta)
 {
     const Box* pitm = find(meta, fourcc("pitm"));
     const Box* iprp = find(meta, fourcc("iprp"));
@@ -98,7 +98,7 @@ std::optional<std::vector<const Box*>> primaryProperties(const std::vector<Box>&
         return std::nullopt;
     const std::vector<Box> container = boxesIn(ipco->payload);
 
-    std::vector<const Box*> associated;
+    std::vector<Box> associated;
     for (const Box& ipma : properties) {
         if (ipma.type != fourcc("ipma"))
             continue;
@@ -125,7 +125,7 @@ std::optional<std::vector<const Box*>> primaryProperties(const std::vector<Box>&
                     continue;
                 if (index > container.size())
                     return std::nullopt;
-                associated.push_back(&container[index - 1]);
+                associated.push_back(container[index - 1]);
             }
         }
     }
@@ -156,16 +156,16 @@ std::optional<Orientation> readHeifOrientation(std::span<const std::uint8_t> fil
     if (!properties)
         return std::nullopt;
     Orientation orientation = Orientation::Normal;
-    for (const Box* property : *properties) {
-        if (property->type == fourcc("clap"))
+    for (const Box& property : *properties) {
+        if (property.type == fourcc("clap"))
             return std::nullopt;
-        if (property->type != fourcc("irot") && property->type != fourcc("imir"))
+        if (property.type != fourcc("irot") && property.type != fourcc("imir"))
             continue;
-        if (property->payload.empty())
+        if (property.payload.empty())
             return std::nullopt;
-        const std::uint8_t value = property->payload[0];
+        const std::uint8_t value = property.payload[0];
         Orientation step;
-        if (property->type == fourcc("irot")) {
+        if (property.type == fourcc("irot")) {
             // Turned anticlockwise by quarter turns.
             constexpr Orientation turns[] = {Orientation::Normal, Orientation::Rotate270,
                                              Orientation::Rotate180, Orientation::Rotate90};
