@@ -111,43 +111,33 @@ FittedPicture HeifPictureReader::fit(const QString& path)
     const MappedFile file(path);
     const HeifFailure failure(path);
     HeifPointer<heif_context> context(heif_context_alloc());
-    // libheif's own limit, lower than the program's, would refuse some pictures we take.
-    heif_context_set_maximum_image_size_limit(context.get(), int(PictureLimits::maxSide) + 1);
+    // libheif's own limit on a side, lower than the program's, would refuse pictures the program
+    // takes, or name a picture over the program's limits damaged; the program's limits are
+    // checked before anything is decoded.
+    heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
     failure.check(heif_context_read_from_memory_without_copy(context.get(), file.bytes().data(),
                                                              file.bytes().size(), nullptr));
     heif_image_handle* rawHandle = nullptr;
     failure.check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
     const HeifPointer<heif_image_handle> handle(rawHandle);
 
-    const int seenWidth = heif_image_handle_get_width(handle.get());
-    const int seenHeight = heif_image_handle_get_height(handle.get());
-    int storedWidth = heif_image_handle_get_ispe_width(handle.get());
-    int storedHeight = heif_image_handle_get_ispe_height(handle.get());
-    const bool storedSizeKnown = storedWidth > 0 && storedHeight > 0;
-    if (!storedSizeKnown) {
-        storedWidth = seenWidth;
-        storedHeight = seenHeight;
-    }
-    if (!PictureLimits::accepts(seenWidth, seenHeight))
-        throw AppError::pictureTooLarge(seenWidth, seenHeight);
-    if (!PictureLimits::accepts(storedWidth, storedHeight))
-        throw AppError::pictureTooLarge(storedWidth, storedHeight);
+    // libheif 1.15 gives the size in the file's "ispe" box, as stored, before any turn.
+    const int width = heif_image_handle_get_width(handle.get());
+    const int height = heif_image_handle_get_height(handle.get());
+    if (!PictureLimits::accepts(width, height))
+        throw AppError::pictureTooLarge(width, height);
 
     // Turning and mirroring are left to the fits, which cost nothing, rather than to libheif,
-    // which would decode a second, turned copy of the picture. Anything else (a crop) libheif does.
+    // which would decode a second, turned copy of the picture. Anything else (a crop) libheif
+    // does, and then the picture comes out of it upright.
     const std::optional<Orientation> orientation = readHeifOrientation(file.bytes());
-    const bool sidesSwap = orientation && swapsSides(*orientation);
-    const bool fitsTurn = orientation && storedSizeKnown &&
-                          (sidesSwap ? storedWidth == seenHeight && storedHeight == seenWidth
-                                     : storedWidth == seenWidth && storedHeight == seenHeight);
     HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
-    options->ignore_transformations = fitsTurn ? 1 : 0;
+    options->ignore_transformations = orientation ? 1 : 0;
     options->convert_hdr_to_8bit = 1;
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;
-    qCInfo(lcLoading) << "HEIF picture" << seenWidth << "x" << seenHeight << "stored as"
-                      << storedWidth << "x" << storedHeight << "orientation"
+    qCInfo(lcLoading) << "HEIF picture" << width << "x" << height << "orientation"
                       << (orientation ? int(*orientation) : 0) << (alpha ? "with alpha" : "");
     heif_image* rawImage = nullptr;
     failure.check(heif_decode_image(
@@ -155,22 +145,23 @@ FittedPicture HeifPictureReader::fit(const QString& path)
         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
     HeifPointer<heif_image> image(rawImage);
 
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    // The decoded size, which files written by some encoders give wrongly in "ispe".
+    const int decodedWidth = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int decodedHeight = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* pixels =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!pixels || width <= 0 || height <= 0)
+    if (!pixels || !PictureLimits::accepts(decodedWidth, decodedHeight))
         failure.check({heif_error_Decoder_plugin_error, heif_suberror_Unspecified, "no pixels"});
 
-    StampSampler sampler(width, height, fitsTurn ? *orientation : Orientation::Normal);
-    std::vector<std::uint8_t> row(std::size_t(width) * 3);
+    StampSampler sampler(decodedWidth, decodedHeight, orientation.value_or(Orientation::Normal));
+    std::vector<std::uint8_t> row(std::size_t(decodedWidth) * 3);
     for (int y : sampler.rowsNeeded()) {
         const std::uint8_t* source = pixels + std::size_t(y) * std::size_t(stride);
         if (alpha)
-            rgbaOverWhiteToBgr(source, row.data(), width, premultiplied);
+            rgbaOverWhiteToBgr(source, row.data(), decodedWidth, premultiplied);
         else
-            rgbToBgr(source, row.data(), width);
+            rgbToBgr(source, row.data(), decodedWidth);
         sampler.takeRow(y, row.data());
     }
     image.reset();
