@@ -25,10 +25,11 @@ public:
     bool running() const { return m_display != nullptr; }
     QString displayName() const { return m_name; }
 
-    // Starts the program with a clean home, the pinned fonts and the scale factor, and waits for
-    // its window.
+    // Starts the program with a clean home, the pinned fonts, the scale factor and the arguments,
+    // and waits for its window.
     bool startProgram(const QString& workingFolder = QString(),
-                      const QString& scaleFactor = QStringLiteral("1"));
+                      const QString& scaleFactor = QStringLiteral("1"),
+                      const QStringList& arguments = {});
     QProcess& program() { return m_program; }
     // Waits for the program to end; its exit code, or -1 when it is still running.
     int waitForExit(int milliseconds = 10000);
