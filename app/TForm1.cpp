@@ -9,6 +9,7 @@
 #include "convert/PictureLoader.h"
 #include "export/CaptionRenderer.h"
 #include "export/StampFile.h"
+#include "platform/FileDropTarget.h"
 #include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
@@ -18,7 +19,6 @@
 #include "raster/AppError.h"
 #include "raster/Logging.h"
 #include "raster/StampComposer.h"
-#include "raster/StampFitter.h"
 #include "raster/StampGeometry.h"
 
 #include <QApplication>
@@ -58,6 +58,9 @@ TForm1::TForm1(DesktopServices& services)
     BindKeyboard();
     DescribeComponents();
     FormCreate();
+    new FileDropTarget(
+        *this, [this](const QString& path) { return !m_loading && PictureLoader::reads(path); },
+        [this](const QString& path) { openPictureFile(path); });
 }
 
 TForm1::~TForm1() = default;
@@ -266,6 +269,18 @@ void TForm1::ImageChooseClick()
     // While a picture loads, a second Choose, Next and Back wait for it to finish.
     if (m_loading || !OpenPictureDialog1.Execute())
         return;
+    openPicture(OpenPictureDialog1.FileName);
+}
+
+void TForm1::openPictureFile(const QString& path)
+{
+    guarded([this, path] { openPicture(path); });
+}
+
+void TForm1::openPicture(const QString& path)
+{
+    if (m_loading)
+        return;
     m_loading = true;
     setCursor(Qt::WaitCursor);
     imgLoading->setVisible(true);
@@ -280,7 +295,7 @@ void TForm1::ImageChooseClick()
             form->m_loading = false;
         }
     } busyEnd{this};
-    loadPicture(OpenPictureDialog1.FileName);
+    loadPicture(path);
 }
 
 void TForm1::loadPicture(const QString& path)
@@ -288,22 +303,21 @@ void TForm1::loadPicture(const QString& path)
     qCInfo(lcLoading) << "loading" << path;
     QElapsedTimer clock;
     clock.start();
-    const TBitmap picture = PictureLoader::load(path);
-    qCInfo(lcLoading) << "read" << picture.Width() << "x" << picture.Height() << "in"
-                      << clock.elapsed() << "ms";
-    // Fit into copies so that the working images change only once the fit is complete.
-    TBitmap stamp = ImageBorder->picture();
-    TBitmap inset = Image->picture();
-    StampFitter::fit(picture, stamp, inset, [this] { letEventsRun(); });
-    ImageBorder->SetPicture(stamp);
-    Image->SetPicture(inset);
-    TCanvas& preview = *Image2->Bitmap().Canvas();
-    preview.CopyMode = SRCCOPY;
-    preview.CopyRect(stampRect, *stamp.Canvas(), stampRect);
-    Image2->Invalidate();
+    // The working images change only once the picture is read and fitted whole.
+    FittedPicture fitted = PictureLoader::fit(path, [this] { letEventsRun(); });
+    ImageBorder->SetPicture(fitted.stamp);
+    Image->SetPicture(fitted.inset);
+    if (m_stampKind) {
+        composeKindPreview(); // a picture dropped at step 1 or 2
+    } else {
+        TCanvas& preview = *Image2->Bitmap().Canvas();
+        preview.CopyMode = SRCCOPY;
+        preview.CopyRect(stampRect, *fitted.stamp.Canvas(), stampRect);
+        Image2->Invalidate();
+    }
     Image2->setVisible(true);
     SkipNextDrag = true;
-    qCInfo(lcLoading) << "fitted in" << clock.elapsed() << "ms in all";
+    qCInfo(lcLoading) << "read and fitted in" << clock.elapsed() << "ms";
 }
 
 CaptionArea TForm1::captionArea() const

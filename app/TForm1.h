@@ -133,6 +133,11 @@ public:
     // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
     bool Edit1KeyDown(int key, TShiftState shift);
 
+    // Loads a picture as Choose does (busy indication, errors shown), from a file dropped on the
+    // window or named on the command line. The wizard stays at its step, and the preview shows
+    // the picture as that step shows it.
+    void openPictureFile(const QString& path);
+
     // The picture buttons, in the order the reset visits them.
     enum ButtonId { Help, Back, Next, Cancel, Make, Choose };
     PictureButton& button(ButtonId id) { return *m_buttons[id]; }
@@ -176,6 +181,7 @@ private:
     CaptionArea captionArea() const;
     StampTemplates templates() const;
     void letEventsRun();
+    void openPicture(const QString& path);
     void loadPicture(const QString& path);
 
     DesktopServices& m_services;

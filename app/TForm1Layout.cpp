@@ -188,8 +188,12 @@ void TForm1::CreateComponents()
     };
 
     OpenPictureDialog1.Filter = QStringLiteral(
-        "All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|"
-        "Bitmaps (*.bmp)|*.bmp");
+        "All (*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff)|"
+        "*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff|"
+        "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+        "HEIF Image File (*.heic;*.heif)|*.heic;*.heif|AVIF Image File (*.avif)|*.avif|"
+        "PNG Image File (*.png)|*.png|WebP Image File (*.webp)|*.webp|"
+        "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
     OpenPictureDialog1.Options = {ofPathMustExist, ofFileMustExist, ofEnableSizing,
                                   ofForceShowHidden};
     SavePictureDialog1.Title = QStringLiteral("Save your mark");

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/TForm1.h"
 #include "convert/WritableTarget.h"
 #include "platform/QtDesktopServices.h"
@@ -5,38 +6,38 @@
 #include "raster/Logging.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
 
 #include <cstdio>
-#include <string_view>
 
 namespace {
 
-// --help and --version are answered before Qt starts, so they work without a display.
-bool answeredOption(int argc, char** argv)
+QStringList argumentsOf(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "--version") {
-            std::printf("quoralis %s\n", QUORALIS_VERSION);
-            return true;
-        }
-        if (argument == "--help") {
-            std::printf("Usage: quoralis [--help | --version]\n"
-                        "Turns a photograph into the picture of a postage stamp.\n\n"
-                        "  --help     print this help and exit\n"
-                        "  --version  print the version and exit\n");
-            return true;
-        }
-    }
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (answeredOption(argc, argv))
+    using quoralis::CommandLine;
+    // Help and the version are answered before Qt starts, so that they need no display.
+    const QStringList given = argumentsOf(argc, argv);
+    const CommandLine early = CommandLine::parse(given);
+    if (early.action == CommandLine::ShowHelp) {
+        std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())), stdout);
         return 0;
+    }
+    if (early.action == CommandLine::ShowVersion) {
+        std::puts(qPrintable(CommandLine::version()));
+        return 0;
+    }
+
     // Whole scale factors keep the window's outline on whole device pixels. Qt rounds the factors
     // screens report, but applies a factor set in the environment as it is given.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -54,6 +55,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
 
+    // Qt has now taken its own options (-platform and the like) from the arguments.
+    const CommandLine line = CommandLine::parse(QApplication::arguments());
+    if (line.action == CommandLine::Refuse) {
+        std::fprintf(stderr, "quoralis: %s\n%s", qPrintable(line.problem),
+                     qPrintable(CommandLine::usage(QStringLiteral("quoralis"))));
+        return 2;
+    }
+
     qCInfo(lcWindow) << "platform" << QGuiApplication::platformName() << "scale"
                      << qApp->devicePixelRatio();
     quoralis::QtDesktopServices desktop;
@@ -62,5 +71,10 @@ int main(int argc, char** argv)
     form.show();
     // Without a window manager to give it, the window takes the keyboard itself.
     form.activateWindow();
+    if (!line.photo.isEmpty()) {
+        // Loaded once the window is on screen, so that a message shows over it.
+        const QString photo = QFileInfo(line.photo).absoluteFilePath();
+        QTimer::singleShot(0, &form, [&form, photo] { form.openPictureFile(photo); });
+    }
     return application.exec();
 }

@@ -1,12 +1,14 @@
 // Choosing a picture until the preview is filled, as the window does it but without a window:
-//   bench_load <picture.jpg|picture.bmp>
-// The picture is read (a JPEG through the private temporary BMP), fitted to the stamp and the
-// inset, and the stamp copied into the preview's canvas.
+//   bench_load <picture>
+// The picture is read by the reader its extension picks (a JPEG through the private temporary
+// BMP), fitted upright to the stamp and the inset, turned into sRGB, and the stamp copied into
+// the preview's canvas.
 #include "convert/PictureLoader.h"
 #include "raster/AppError.h"
-#include "raster/StampFitter.h"
 #include "raster/StampGeometry.h"
 #include "raster/TBitmap.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -17,14 +19,12 @@ int main(int argc, char** argv)
         return 2;
     }
     using namespace quoralis;
+    // Qt's image readers and colour spaces need the application object.
+    QCoreApplication application(argc, argv);
     try {
-        TBitmap stamp(stampWidth, stampHeight), inset(insetWidth, insetHeight);
         TBitmap preview(stampWidth, stampHeight);
-        {
-            const TBitmap picture = PictureLoader::load(QString::fromLocal8Bit(argv[1]));
-            StampFitter::fit(picture, stamp, inset, [] {});
-        }
-        preview.Canvas()->CopyRect(stampRect, *stamp.Canvas(), stampRect);
+        const FittedPicture fitted = PictureLoader::fit(QString::fromLocal8Bit(argv[1]), [] {});
+        preview.Canvas()->CopyRect(stampRect, *fitted.stamp.Canvas(), stampRect);
     } catch (const AppError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -39,6 +39,12 @@ AppError AppError::notABitmap()
     return AppError(QStringLiteral("Can only modify an image if it contains a bitmap"));
 }
 
+AppError AppError::pictureNotReadable(const QString& path, const QString& formatName)
+{
+    return AppError(QStringLiteral("Cannot read the picture %1: it is damaged or not a %2 file.")
+                        .arg(path, formatName));
+}
+
 AppError AppError::pictureTooLarge(long long width, long long height)
 {
     return AppError(

@@ -23,6 +23,9 @@ public:
     static AppError jpegError(int code);
     static AppError unknownExtension(const QString& extensionWithoutDot);
     static AppError notABitmap();
+    // A file that the reader of its format could not make a picture of: damaged, cut short,
+    // or holding another kind of data than its name says.
+    static AppError pictureNotReadable(const QString& path, const QString& formatName);
     static AppError pictureTooLarge(long long width, long long height);
     static AppError outOfMemory();
     static AppError helpNotFound(const QString& name, const QStringList& folders);

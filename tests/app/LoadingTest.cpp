@@ -53,8 +53,13 @@ TEST_F(LoadingTest, ABitmapIsFittedIntoThePreview)
     EXPECT_EQ(fake.events.pumped, 5);
     const TFileDialog& dialog = fake.fileDialogs.shown.front();
     EXPECT_EQ(dialog.Filter,
-              QStringLiteral("All (*.jpg;*.jpeg;*.bmp)|*.jpg;*.jpeg;*.bmp|JPEG Image "
-                             "File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp"));
+              QStringLiteral(
+                  "All (*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff)|"
+                  "*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff|"
+                  "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
+                  "HEIF Image File (*.heic;*.heif)|*.heic;*.heif|AVIF Image File (*.avif)|*.avif|"
+                  "PNG Image File (*.png)|*.png|WebP Image File (*.webp)|*.webp|"
+                  "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff"));
 }
 
 TEST_F(LoadingTest, AJpegTakesTheJpegRoadWhateverTheCaseOfItsName)

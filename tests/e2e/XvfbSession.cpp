@@ -53,7 +53,7 @@ XvfbSession::~XvfbSession()
 }
 
 bool XvfbSession::startProgram(const QString& workingFolder, const QString& scaleFactor,
-                               const QProcessEnvironment& extra)
+                               const QProcessEnvironment& extra, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_name);
@@ -67,7 +67,7 @@ bool XvfbSession::startProgram(const QString& workingFolder, const QString& scal
     m_program.setProcessEnvironment(environment);
     m_program.setWorkingDirectory(workingFolder.isEmpty() ? m_home : workingFolder);
     m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.start(QStringLiteral(QUORALIS_BINARY), {});
+    m_program.start(QStringLiteral(QUORALIS_BINARY), arguments);
     if (!m_program.waitForStarted(5000))
         return false;
     return waitFor([&] { return windowPosition(QStringLiteral("^Quoralis$")).x() >= 0; }) &&

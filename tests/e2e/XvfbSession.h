@@ -25,11 +25,13 @@ public:
     bool running() const { return m_display != nullptr; }
     QString displayName() const { return m_name; }
 
-    // Starts the program with a clean home, the pinned fonts and the scale factor, and waits for
-    // its window. The extra variables are added to its environment, replacing any of the same name.
+    // Starts the program with a clean home, the pinned fonts, the scale factor and the arguments,
+    // and waits for its window. The extra variables are added to its environment, replacing any
+    // of the same name.
     bool startProgram(const QString& workingFolder = QString(),
                       const QString& scaleFactor = QStringLiteral("1"),
-                      const QProcessEnvironment& extra = QProcessEnvironment());
+                      const QProcessEnvironment& extra = QProcessEnvironment(),
+                      const QStringList& arguments = {});
     // The program's private home folder.
     QString home() const { return m_home; }
     QProcess& program() { return m_program; }

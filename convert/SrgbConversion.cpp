@@ -1,0 +1,44 @@
+#include "convert/SrgbConversion.h"
+
+#include "raster/TBitmap.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace quoralis {
+
+SrgbConversion::SrgbConversion(const QColorSpace& source)
+{
+    if (!source.isValid())
+        return;
+    m_description = source.description();
+    const bool srgb = source.primaries() == QColorSpace::Primaries::SRgb &&
+                      source.transferFunction() == QColorSpace::TransferFunction::SRgb;
+    if (srgb)
+        return;
+    m_changes = true;
+    m_transform = source.transformationToColorSpace(QColorSpace(QColorSpace::SRgb));
+}
+
+SrgbConversion SrgbConversion::fromIccProfile(const QByteArray& profile)
+{
+    if (profile.isEmpty())
+        return SrgbConversion();
+    return SrgbConversion(QColorSpace::fromIccProfile(profile));
+}
+
+void SrgbConversion::apply(TBitmap& bitmap) const
+{
+    if (!m_changes || bitmap.isEmpty())
+        return;
+    // Qt converts 32-bit pixels in place; the bitmap's rows are blue-green-red.
+    QImage pixels = bitmap.image().convertToFormat(QImage::Format_RGB32);
+    pixels.applyColorTransform(m_transform);
+    const QImage converted = pixels.convertToFormat(TBitmap::pixelFormat);
+    const std::size_t rowBytes = std::size_t(bitmap.Width()) * 3;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        std::memcpy(bitmap.scanLine(y), converted.constScanLine(y), rowBytes);
+}
+
+} // namespace quoralis

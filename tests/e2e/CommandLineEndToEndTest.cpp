@@ -1,0 +1,98 @@
+#include "tests/e2e/XvfbSession.h"
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+namespace quoralis::test {
+namespace {
+
+// The real program started with arguments, as a file manager's "Open with" or a shell starts it.
+class CommandLineEndToEndTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+
+    // Runs the program to its end without any display; its exit code and standard output.
+    std::pair<int, QString> runWithoutDisplay(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORALIS_BINARY), arguments);
+        if (!program.waitForFinished(10000) || program.exitStatus() != QProcess::NormalExit)
+            return {-1, {}};
+        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput())};
+    }
+};
+
+TEST_F(CommandLineEndToEndTest, HelpAndVersionNeedNoDisplay)
+{
+    const auto [versionCode, version] = runWithoutDisplay({"--version"});
+    EXPECT_EQ(versionCode, 0);
+    EXPECT_TRUE(version.startsWith("quoralis ")) << version.toStdString();
+    const auto [helpCode, help] = runWithoutDisplay({"--help"});
+    EXPECT_EQ(helpCode, 0);
+    EXPECT_TRUE(help.contains("PHOTO")) << help.toStdString();
+}
+
+TEST_F(CommandLineEndToEndTest, APhotoNamedOnTheCommandLineFillsThePreviewUpright)
+{
+    // Upright: red above, blue below. Stored turned a quarter anticlockwise, as a phone held
+    // upright stores it, with the EXIF tag that turns it back.
+    QImage upright(580, 330, QImage::Format_RGB888);
+    upright.fill(Qt::blue);
+    QPainter(&upright).fillRect(0, 0, 580, 165, Qt::red);
+    const QString photo = folder.filePath("phone.jpg");
+    ASSERT_TRUE(upright.transformed(QTransform().rotate(-90)).save(photo, nullptr, 95));
+    ASSERT_EQ(
+        QProcess::execute("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", photo}),
+        0);
+
+    XvfbSession session;
+    ASSERT_TRUE(session.running()) << "Xvfb did not start";
+    ASSERT_TRUE(session.startProgram(folder.path(), "1", {}, {"phone.jpg"}));
+    const QPoint origin = session.windowPosition("^Quoralis$");
+    // The preview is the stamp at half size, its top-left corner at (300, 82).
+    const auto previewAt = [&](int x, int y) {
+        return QColor(session.pixel(origin.x() + 300 + x, origin.y() + 82 + y));
+    };
+    ASSERT_TRUE(XvfbSession::waitFor([&] { return previewAt(60, 40).red() > 200; }))
+        << "the preview shows " << previewAt(60, 40).name().toStdString();
+    // Read sideways, the left half would be red and the right half blue.
+    for (int x : {60, 230}) {
+        EXPECT_GT(previewAt(x, 40).red(), 200) << x;
+        EXPECT_LT(previewAt(x, 40).blue(), 60) << x;
+        EXPECT_GT(previewAt(x, 125).blue(), 200) << x;
+        EXPECT_LT(previewAt(x, 125).red(), 60) << x;
+    }
+}
+
+TEST_F(CommandLineEndToEndTest, APhotoThatCannotBeReadShowsItsMessageOverTheWindow)
+{
+    const QString photo = folder.filePath("broken.png");
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    XvfbSession session;
+    ASSERT_TRUE(session.running()) << "Xvfb did not start";
+    ASSERT_TRUE(session.startProgram(folder.path(), "1", {}, {photo}));
+    // The message box carries the program's name too: two windows of that name.
+    EXPECT_TRUE(XvfbSession::waitFor([&] {
+        return session.xdotool({"search", "--onlyvisible", "--name", "^Quoralis$"})
+                   .split('\n', Qt::SkipEmptyParts)
+                   .size() == 2;
+    }));
+}
+
+} // namespace
+} // namespace quoralis::test
