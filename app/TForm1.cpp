@@ -18,12 +18,10 @@
 #include "raster/AppError.h"
 #include "raster/Logging.h"
 #include "raster/StampComposer.h"
-#include "raster/StampFitter.h"
 #include "raster/StampGeometry.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <vector>
@@ -42,11 +40,11 @@ void fillWhite(TBitmap& bitmap)
 
 } // namespace
 
-TForm1::TForm1(DesktopServices& services)
+TForm1::TForm1(DesktopServices& services, PictureLoad load)
     : TForm(QStringLiteral("Form1"), clientWidth, clientHeight, windowColor, services.windowSystem),
       OpenPictureDialog1(TFileDialog::Open, services.fileDialogs),
       SavePictureDialog1(TFileDialog::Save, services.fileDialogs), colorDlg(services.colorDialogs),
-      m_services(services)
+      m_services(services), m_load(std::move(load))
 {
     QIcon icon;
     for (const char* name : {"icon", "icon256"})
@@ -88,11 +86,13 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
+    stopLoading();
     QCoreApplication::exit(0);
 }
 
 void TForm1::ImageCancelClick()
 {
+    stopLoading();
     QCoreApplication::exit(0);
 }
 
@@ -248,54 +248,67 @@ void TForm1::ImageHelpClick()
         m_services.documents.open(document);
 }
 
-void TForm1::letEventsRun()
-{
-    m_services.events.processMessages();
-}
-
 void TForm1::ImageChooseClick()
 {
-    // While a picture loads, a second Choose, Next and Back wait for it to finish.
+    // While a picture loads, a second Choose, Next and Back are ignored.
     if (m_loading || !OpenPictureDialog1.Execute())
         return;
-    m_loading = true;
-    setCursor(Qt::WaitCursor);
-    imgLoading->setVisible(true);
-    imgLoading->repaint();
-    letEventsRun();
-    struct BusyEnd {
-        TForm1* form;
-        ~BusyEnd()
-        {
-            form->imgLoading->setVisible(false);
-            form->unsetCursor();
-            form->m_loading = false;
-        }
-    } busyEnd{this};
     loadPicture(OpenPictureDialog1.FileName);
 }
 
 void TForm1::loadPicture(const QString& path)
 {
+    m_loading = true;
+    setCursor(Qt::WaitCursor);
+    imgLoading->setVisible(true);
     qCInfo(lcLoading) << "loading" << path;
-    QElapsedTimer clock;
-    clock.start();
-    const TBitmap picture = PictureLoader::load(path);
-    qCInfo(lcLoading) << "read" << picture.Width() << "x" << picture.Height() << "in"
-                      << clock.elapsed() << "ms";
-    // Fit into copies so that the working images change only once the fit is complete.
-    TBitmap stamp = ImageBorder->picture();
-    TBitmap inset = Image->picture();
-    StampFitter::fit(picture, stamp, inset, [this] { letEventsRun(); });
-    ImageBorder->SetPicture(stamp);
-    Image->SetPicture(inset);
-    TCanvas& preview = *Image2->Bitmap().Canvas();
-    preview.CopyMode = SRCCOPY;
-    preview.CopyRect(stampRect, *stamp.Canvas(), stampRect);
-    Image2->Invalidate();
-    Image2->setVisible(true);
-    SkipNextDrag = true;
-    qCInfo(lcLoading) << "fitted in" << clock.elapsed() << "ms in all";
+    m_loads.post([this, path, load = m_load](const StopRequest& stop) -> BackgroundWorker::Answer {
+        try {
+            return [this, fitted = load(path, stop)] { pictureLoaded(fitted); };
+        } catch (const StopRequest::Stopped&) {
+            throw;
+        } catch (...) {
+            return [this, error = std::current_exception()] { pictureFailed(error); };
+        }
+    });
+}
+
+void TForm1::endBusy()
+{
+    imgLoading->setVisible(false);
+    unsetCursor();
+    m_loading = false;
+}
+
+void TForm1::stopLoading()
+{
+    m_loads.stop();
+    if (m_loading) {
+        qCInfo(lcLoading) << "load stopped";
+        endBusy();
+    }
+}
+
+void TForm1::pictureLoaded(const FittedPicture& fitted)
+{
+    endBusy();
+    guarded([&] {
+        ImageBorder->SetPicture(fitted.stamp);
+        Image->SetPicture(fitted.inset);
+        TCanvas& preview = *Image2->Bitmap().Canvas();
+        preview.CopyMode = SRCCOPY;
+        preview.CopyRect(stampRect, *fitted.stamp.Canvas(), stampRect);
+        Image2->Invalidate();
+        Image2->setVisible(true);
+        SkipNextDrag = true;
+        qCInfo(lcLoading) << "loaded" << fitted.size;
+    });
+}
+
+void TForm1::pictureFailed(const std::exception_ptr& error)
+{
+    endBusy();
+    guarded([&] { std::rethrow_exception(error); });
 }
 
 CaptionArea TForm1::captionArea() const

@@ -3,45 +3,25 @@
 #include "convert/BmpBandWriter.h"
 #include "convert/JpegReader.h"
 #include "raster/AppError.h"
+#include "raster/RegularFile.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 namespace quoralis {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
 // Bands of about a megabyte: large writes, while the decoder's and the band's memory stay a
 // few megabytes whatever the picture's size.
 constexpr qsizetype bandBytes = 1 << 20;
 constexpr int maxBandRows = 64;
 
-FilePointer openJpeg(const QString& path)
+void decodeAll(JpegReader& reader, BmpBandWriter& writer)
 {
-    // "e": close-on-exec, so that a document viewer started later never inherits the file.
-    FilePointer file(std::fopen(QFile::encodeName(path).constData(), "rbe"));
-    struct stat info {};
-    if (!file || fstat(fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode))
-        throw AppError::cannotOpenFile(path);
-    return file;
-}
-
-void decode(JpegReader& reader, QFileDevice& bmpOut)
-{
-    reader.readHeader();
-    reader.start();
-    const int height = reader.height();
-    BmpBandWriter writer(bmpOut, reader.width(), height);
+    const int height = reader.outputHeight();
     const qsizetype stride = writer.rowStride();
     const int bandRows =
         int(std::clamp<qsizetype>(bandBytes / stride, 1, std::min(maxBandRows, height)));
@@ -57,10 +37,38 @@ void decode(JpegReader& reader, QFileDevice& bmpOut)
         writer.writeBand(top, count, band.data());
         top += count;
     }
-    reader.finish();
+}
+
+void decodeChosen(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& chosen)
+{
+    std::vector<std::uint8_t> row(std::size_t(writer.rowStride()));
+    std::uint8_t* const target = row.data();
+    for (int y : chosen) {
+        if (y > reader.nextRow())
+            reader.skipRows(y - reader.nextRow());
+        reader.readRows(&target, 1);
+        writer.writeBand(y, 1, target);
+    }
+    // The last row is decoded, so that the file is read to its end as a full decode reads it,
+    // and fails where that fails.
+    const int last = reader.outputHeight() - 1;
+    if (reader.nextRow() <= last) {
+        if (reader.nextRow() < last)
+            reader.skipRows(last - reader.nextRow());
+        reader.readRows(&target, 1);
+    }
 }
 
 } // namespace
+
+void TJpegToBmp::decode(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& onlyRows)
+{
+    if (!onlyRows.empty() && reader.skipsExactly())
+        decodeChosen(reader, writer, onlyRows);
+    else
+        decodeAll(reader, writer);
+    reader.finish();
+}
 
 void TJpegToBmp::Execute()
 {
@@ -73,10 +81,16 @@ void TJpegToBmp::Execute()
 
 void TJpegToBmp::convert(const QString& jpegPath, QFileDevice& bmpOut)
 {
-    const FilePointer jpeg = openJpeg(jpegPath);
+    const RegularFile jpeg(jpegPath);
     try {
-        JpegReader reader(jpeg.get());
-        decode(reader, bmpOut);
+        JpegReader reader(jpeg.descriptor());
+        reader.readHeader();
+        reader.start();
+        bmpOut.flush();
+        const QString bmpName = bmpOut.fileName();
+        BmpBandWriter writer(bmpOut.handle(), reader.width(), reader.height(),
+                             [&](int) { return AppError::cannotCreateFile(bmpName); });
+        decode(reader, writer);
     } catch (...) {
         // A picture that could not be decoded leaves no partial BMP behind, only an empty file.
         bmpOut.resize(0);

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "raster/StopRequest.h"
+
 #include <QString>
+
+#include <vector>
 
 class QFileDevice;
 
 namespace quoralis {
+
+class BmpBandWriter;
+class JpegReader;
 
 // Turns a JPEG file into an uncompressed 24-bit BMP file, decoding at full scale with the
 // floating-point inverse DCT and block smoothing.
@@ -21,6 +28,12 @@ public:
     // file, say); bmpOut stays open, and is left empty when the JPEG file cannot be decoded.
     // Rows go to the file as they are decoded: the picture is never held in memory whole.
     static void convert(const QString& jpegPath, QFileDevice& bmpOut);
+
+    // Decodes the picture of a started reader into the writer's file, band by band. Given rows
+    // (ascending), only those are written when the reader can skip the others exactly; the
+    // others are then left black. Then reads the JPEG file to its end.
+    static void decode(JpegReader& reader, BmpBandWriter& writer,
+                       const std::vector<int>& onlyRows = {});
 };
 
 } // namespace quoralis

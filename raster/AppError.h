@@ -24,6 +24,9 @@ public:
     static AppError notABitmap();
     static AppError pictureTooLarge(long long width, long long height);
     static AppError outOfMemory();
+    static AppError excessData();
+    static AppError temporaryFolderFull(const QString& folder);
+    static AppError cannotCreateTemporaryFile(const QString& folder);
 
 private:
     QString m_message;

@@ -1,0 +1,101 @@
+#include "convert/JpegRoad.h"
+
+#include "convert/BmpBandWriter.h"
+#include "convert/TJpegToBmp.h"
+#include "convert/UnnamedTemporaryFile.h"
+#include "raster/BmpHeader.h"
+#include "raster/BmpRowPicker.h"
+#include "raster/BmpSource.h"
+#include "raster/Logging.h"
+#include "raster/StampSampler.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <vector>
+
+namespace quoralis {
+
+namespace {
+
+// The largest reduction the inverse DCT offers that still leaves the preview box filled.
+int previewScale(QSize picture, QSize box)
+{
+    for (int denominator : {8, 4, 2})
+        if (picture.width() / denominator >= box.width() ||
+            picture.height() / denominator >= box.height())
+            return denominator;
+    return 1;
+}
+
+// The upright picture from the stored one.
+QImage turnedUpright(const QImage& stored, Orientation orientation)
+{
+    switch (orientation) {
+    case Orientation::Normal:
+        return stored;
+    case Orientation::MirrorHorizontal:
+        return stored.mirrored(true, false);
+    case Orientation::Rotate180:
+        return stored.mirrored(true, true);
+    case Orientation::MirrorVertical:
+        return stored.mirrored(false, true);
+    case Orientation::Transpose:
+        return stored.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case Orientation::Rotate90:
+        return stored.transformed(QTransform().rotate(90));
+    case Orientation::Transverse:
+        return stored.transformed(QTransform().rotate(-90)).mirrored(true, false);
+    case Orientation::Rotate270:
+        return stored.transformed(QTransform().rotate(-90));
+    }
+    return stored;
+}
+
+} // namespace
+
+JpegRoad::JpegRoad(const QString& path, const StopRequest& stop)
+    : m_file(path), m_stop(stop), m_reader(m_file.descriptor(), stop)
+{
+}
+
+PictureHeader JpegRoad::readHeader()
+{
+    m_reader.readHeader();
+    return PictureHeader{m_reader.width(), m_reader.height(), m_orientation};
+}
+
+void JpegRoad::feed(StampSampler& sampler)
+{
+    m_reader.start();
+    const UnnamedTemporaryFile temporary;
+    BmpBandWriter writer(temporary.descriptor(), m_reader.width(), m_reader.height(),
+                         [&](int error) { return temporary.writeError(error); });
+    TJpegToBmp::decode(m_reader, writer, sampler.rowsNeeded());
+
+    const BmpSource bmp = BmpSource::fromFile(temporary.descriptor(), writer.fileBytes());
+    BmpRowPicker::pick(
+        bmp, BmpHeader::read(bmp), sampler.rowsNeeded(),
+        [&](int y, const std::uint8_t* bgr) { sampler.takeRow(y, bgr); }, m_stop);
+}
+
+QImage JpegRoad::readPreview(QSize box)
+{
+    m_reader.startPreview(previewScale(QSize(m_reader.width(), m_reader.height()), box),
+                          previewMemoryLimit);
+    QImage stored(m_reader.outputWidth(), m_reader.outputHeight(), QImage::Format_BGR888);
+    if (stored.isNull())
+        throw AppError::outOfMemory();
+    for (int y = 0; y < stored.height(); ++y) {
+        std::uint8_t* row = stored.scanLine(y);
+        m_reader.readRows(&row, 1);
+    }
+    m_reader.finish();
+    const bool swaps = swapsSides(m_orientation);
+    const QSize upright = swaps ? stored.size().transposed() : stored.size();
+    return turnedUpright(stored, m_orientation)
+        .scaled(upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)),
+                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace quoralis

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "convert/JpegReader.h"
+#include "convert/PictureRoad.h"
+#include "raster/RegularFile.h"
+#include "raster/StopRequest.h"
+
+#include <QString>
+
+namespace quoralis {
+
+// JPEG files: decoded at full scale into a nameless temporary BMP file, whose needed rows are
+// then read back as a BMP's are. Where the decoder can pass over rows without changing the
+// others, only the rows the sampler needs are decoded in full and written.
+class JpegRoad : public PictureRoad {
+public:
+    // Opens the file; throws AppError::cannotOpenFile().
+    JpegRoad(const QString& path, const StopRequest& stop);
+
+    // How the stored picture is turned upright; as stored unless set before readHeader().
+    void setOrientation(Orientation orientation) { m_orientation = orientation; }
+
+    PictureHeader readHeader() override;
+    void feed(StampSampler& sampler) override;
+    QImage readPreview(QSize box) override;
+
+    // A progressive picture is previewed from its first scan only if its coefficients fit in
+    // this much memory.
+    static constexpr long previewMemoryLimit = 48L << 20;
+
+private:
+    RegularFile m_file;
+    const StopRequest& m_stop;
+    JpegReader m_reader;
+    Orientation m_orientation = Orientation::Normal;
+};
+
+} // namespace quoralis
