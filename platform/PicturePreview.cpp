@@ -12,6 +12,8 @@ PicturePreview::PicturePreview(QWidget* parent)
     : QWidget(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
 {
     setObjectName(QStringLiteral("picturePreview"));
+    m_picture->setObjectName(QStringLiteral("previewPicture"));
+    m_caption->setObjectName(QStringLiteral("previewCaption"));
     m_picture->setFixedSize(previewSide, previewSide);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::StyledPanel);
