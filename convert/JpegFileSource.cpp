@@ -62,7 +62,7 @@ boolean JpegFileSource::fill(j_decompress_ptr decoder)
         const std::size_t wanted =
             std::size_t(std::min<std::uint64_t>(self.m_buffer.size(), self.m_limit - self.m_read));
         do
-            read = ::read(self.m_descriptor, self.m_buffer.data(), wanted);
+            read = ::pread(self.m_descriptor, self.m_buffer.data(), wanted, off_t(self.m_read));
         while (read < 0 && errno == EINTR);
     }
     if (read <= 0) {

@@ -9,13 +9,14 @@
 namespace quoralis {
 
 // Feeds a decoder from a file descriptor in large pieces, and never more bytes than its limit.
+// It reads at its own position, so that several decoders may read one descriptor at once.
 // Past the end of the file it hands out end markers, as libjpeg's own file source does, but
 // without asking the file again each time: a damaged segment length could otherwise make libjpeg
 // skip through tens of thousands of empty reads. Past the limit it stops the decoder with an error
 // and remembers why.
 class JpegFileSource {
 public:
-    // The descriptor stays owned by the caller and must outlive the source.
+    // The descriptor, read from its start, stays owned by the caller and must outlive the source.
     explicit JpegFileSource(int descriptor);
     JpegFileSource(const JpegFileSource&) = delete;
     JpegFileSource& operator=(const JpegFileSource&) = delete;

@@ -62,6 +62,13 @@ public:
     int outputHeight() const { return int(m_decoder.output_height); }
     // The next row readRows() hands out.
     int nextRow() const { return int(m_decoder.output_scanline); }
+    // Whether the picture is in one scan, decoded as it is read.
+    bool singleScan() const
+    {
+        return !jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&m_decoder));
+    }
+    // The rows of one row of blocks of the picture's components (at full scale).
+    int blockRowHeight() const { return m_decoder.max_v_samp_factor * DCTSIZE; }
 
     // Decodes the next count rows, top first, as blue-green-red bytes; each row needs room for
     // 3 * outputWidth() bytes.

@@ -1,6 +1,7 @@
 #include "convert/JpegRoad.h"
 
 #include "convert/BmpBandWriter.h"
+#include "convert/SplitJpegDecode.h"
 #include "convert/TJpegToBmp.h"
 #include "convert/UnnamedTemporaryFile.h"
 #include "raster/BmpHeader.h"
@@ -71,7 +72,11 @@ void JpegRoad::feed(StampSampler& sampler)
     const UnnamedTemporaryFile temporary;
     BmpBandWriter writer(temporary.descriptor(), m_reader.width(), m_reader.height(),
                          [&](int error) { return temporary.writeError(error); });
-    TJpegToBmp::decode(m_reader, writer, sampler.rowsNeeded());
+    const std::vector<int>& rows = sampler.rowsNeeded();
+    if (const int split = SplitJpegDecode::splitRow(m_reader, rows); split > 0)
+        SplitJpegDecode::run(m_reader, m_file.descriptor(), writer, rows, split, m_stop);
+    else
+        TJpegToBmp::decode(m_reader, writer, rows);
 
     const BmpSource bmp = BmpSource::fromFile(temporary.descriptor(), writer.fileBytes());
     BmpRowPicker::pick(

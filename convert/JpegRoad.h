@@ -11,7 +11,8 @@ namespace quoralis {
 
 // JPEG files: decoded at full scale into a nameless temporary BMP file, whose needed rows are
 // then read back as a BMP's are. Where the decoder can pass over rows without changing the
-// others, only the rows the sampler needs are decoded in full and written.
+// others, only the rows the sampler needs are decoded in full and written, and a picture in one
+// scan is decoded on two threads.
 class JpegRoad : public PictureRoad {
 public:
     // Opens the file; throws AppError::cannotOpenFile().

@@ -39,7 +39,10 @@ void decodeAll(JpegReader& reader, BmpBandWriter& writer)
     }
 }
 
-void decodeChosen(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& chosen)
+} // namespace
+
+void TJpegToBmp::decodeChosen(JpegReader& reader, BmpBandWriter& writer, std::span<const int> chosen,
+                              bool readToEnd)
 {
     std::vector<std::uint8_t> row(std::size_t(writer.rowStride()));
     std::uint8_t* const target = row.data();
@@ -49,6 +52,8 @@ void decodeChosen(JpegReader& reader, BmpBandWriter& writer, const std::vector<i
         reader.readRows(&target, 1);
         writer.writeBand(y, 1, target);
     }
+    if (!readToEnd)
+        return;
     // The last row is decoded, so that the file is read to its end as a full decode reads it,
     // and fails where that fails.
     const int last = reader.outputHeight() - 1;
@@ -57,16 +62,16 @@ void decodeChosen(JpegReader& reader, BmpBandWriter& writer, const std::vector<i
             reader.skipRows(last - reader.nextRow());
         reader.readRows(&target, 1);
     }
+    reader.finish();
 }
-
-} // namespace
 
 void TJpegToBmp::decode(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& onlyRows)
 {
-    if (!onlyRows.empty() && reader.skipsExactly())
-        decodeChosen(reader, writer, onlyRows);
-    else
-        decodeAll(reader, writer);
+    if (!onlyRows.empty() && reader.skipsExactly()) {
+        decodeChosen(reader, writer, onlyRows, true);
+        return;
+    }
+    decodeAll(reader, writer);
     reader.finish();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QFileDevice;
@@ -34,6 +35,12 @@ public:
     // others are then left black. Then reads the JPEG file to its end.
     static void decode(JpegReader& reader, BmpBandWriter& writer,
                        const std::vector<int>& onlyRows = {});
+
+    // Decodes the given rows (ascending, from the reader's next row on) of a started reader that
+    // can skip exactly, passing over the rows between. With readToEnd the picture's last row is
+    // decoded too and the file read to its end, failing where a full decode fails.
+    static void decodeChosen(JpegReader& reader, BmpBandWriter& writer, std::span<const int> rows,
+                             bool readToEnd);
 };
 
 } // namespace quoralis

@@ -14,8 +14,17 @@ public:
         const char* what() const noexcept override { return "stopped on request"; }
     };
 
+    StopRequest() = default;
+    // A request that is also made whenever the outer one is: for a part of a larger piece.
+    explicit StopRequest(const StopRequest* outer) : m_outer(outer) {}
+    StopRequest(const StopRequest&) = delete;
+    StopRequest& operator=(const StopRequest&) = delete;
+
     void request() { m_requested.store(true, std::memory_order_relaxed); }
-    bool requested() const { return m_requested.load(std::memory_order_relaxed); }
+    bool requested() const
+    {
+        return m_requested.load(std::memory_order_relaxed) || (m_outer && m_outer->requested());
+    }
 
     void check() const
     {
@@ -32,6 +41,7 @@ public:
 
 private:
     std::atomic<bool> m_requested = false;
+    const StopRequest* m_outer = nullptr;
 };
 
 } // namespace quoralis
