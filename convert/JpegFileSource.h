@@ -25,6 +25,7 @@ public:
 
     // The most bytes the decoder may take from the file, counted from its start.
     void setLimit(std::uint64_t bytes) { m_limit = bytes; }
+    std::uint64_t limit() const { return m_limit; }
     // The bytes the decoder has taken so far.
     std::uint64_t consumed() const;
     // Whether decoding stopped because the file held more than the limit allows.

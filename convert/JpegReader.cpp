@@ -4,6 +4,7 @@
 #include "raster/PictureLimits.h"
 
 #include <jerror.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace quoralis {
@@ -229,6 +230,7 @@ void JpegReader::finish()
         jpeg_abort_decompress(&m_decoder);
         return;
     }
+    m_source.setLimit(std::min(m_source.limit(), m_source.consumed() + maxTrailingBytes));
     jpeg_finish_decompress(&m_decoder);
 }
 

@@ -20,8 +20,10 @@ namespace quoralis {
 // AppError::jpegError, and the decoder is released on every path.
 //
 // The work a file can cost is bounded by its picture: the bytes read (its headers and metadata
-// up to maxHeaderBytes, then maxBytesPerSample for each sample of the picture) and the scans
-// decoded (JpegWorkLimit). A stop request ends any step by throwing StopRequest::Stopped.
+// up to maxHeaderBytes, then maxBytesPerSample for each sample of the picture, and once the
+// last row is decoded, maxTrailingBytes up to the end marker) and the scans decoded
+// (JpegWorkLimit). A file that holds more is refused with AppError::excessData(). A stop request
+// ends any step by throwing StopRequest::Stopped.
 class JpegReader {
 public:
     // The largest amount of memory libjpeg may take for its whole-picture buffers: the
@@ -31,9 +33,11 @@ public:
     static constexpr long maxMemoryToUse = 640L * 1024 * 1024;
     // Headers and metadata before the picture data; phones' depth maps and extended XMP take a
     // few megabytes.
-    static constexpr std::uint64_t maxHeaderBytes = std::uint64_t(64) << 20;
+    static constexpr std::uint64_t maxHeaderBytes = std::uint64_t(16) << 20;
     // Noise at quality 100, the densest any encoder writes, takes 1.4 bytes a sample.
     static constexpr std::uint64_t maxBytesPerSample = 4;
+    // Between the picture's data and its end marker encoders write nothing, or a comment.
+    static constexpr std::uint64_t maxTrailingBytes = std::uint64_t(1) << 20;
 
     // The descriptor stays owned by the caller and must outlive the reader.
     explicit JpegReader(int descriptor, const StopRequest& stop = StopRequest::never());
