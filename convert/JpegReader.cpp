@@ -3,8 +3,8 @@
 #include "raster/AppError.h"
 #include "raster/PictureLimits.h"
 
-#include <jerror.h>
 #include <algorithm>
+#include <jerror.h>
 #include <stdexcept>
 
 namespace quoralis {

@@ -41,8 +41,8 @@ void decodeAll(JpegReader& reader, BmpBandWriter& writer)
 
 } // namespace
 
-void TJpegToBmp::decodeChosen(JpegReader& reader, BmpBandWriter& writer, std::span<const int> chosen,
-                              bool readToEnd)
+void TJpegToBmp::decodeChosen(JpegReader& reader, BmpBandWriter& writer,
+                              std::span<const int> chosen, bool readToEnd)
 {
     std::vector<std::uint8_t> row(std::size_t(writer.rowStride()));
     std::uint8_t* const target = row.data();

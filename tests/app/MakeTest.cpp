@@ -87,6 +87,7 @@ TEST_F(MakeTest, TheFileHoldsTheChosenKindAndTheCaptionWhereItWasPlaced)
     for (StampKind kind : {StampKind::WhiteBorder, StampKind::Bleed}) {
         fake.fileDialogs.answers = {photo};
         form->ImageChoose->OnClick(form->ImageChoose);
+        waitForLoad();
         next();
         kind == StampKind::Bleed ? form->bleedRbClick() : form->BorderRbClick();
         next();
