@@ -25,9 +25,9 @@ public:
     void feed(StampSampler& sampler) override;
     QImage readPreview(QSize box) override;
 
-    // A progressive picture is previewed from its first scan only if its coefficients fit in
-    // this much memory.
-    static constexpr long previewMemoryLimit = 48L << 20;
+    // A progressive picture is previewed from its first scan only if its coefficients, which
+    // libjpeg holds whole, fit in this much memory: up to about 19 megapixels in 4:2:0.
+    static constexpr long previewMemoryLimit = 56L << 20;
 
 private:
     RegularFile m_file;

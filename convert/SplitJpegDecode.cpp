@@ -22,7 +22,8 @@ constexpr int decodeCost = 10;
 
 int SplitJpegDecode::splitRow(const JpegReader& reader, const std::vector<int>& rows)
 {
-    if (!reader.singleScan() || !reader.skipsExactly() || rows.empty())
+    if (!reader.singleScan() || !reader.skipsExactly() || rows.empty() ||
+        std::thread::hardware_concurrency() < 2)
         return 0;
     const int blockRow = reader.blockRowHeight();
     const int blockRows = (reader.outputHeight() + blockRow - 1) / blockRow;

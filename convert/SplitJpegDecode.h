@@ -20,7 +20,7 @@ class SplitJpegDecode {
 public:
     // The row where the second thread takes over, on a block-row boundary, for a started reader;
     // 0 when splitting does not pay: a progressive picture (decoded whole before its first row),
-    // dithered colours, or chosen rows on one side only.
+    // dithered colours, chosen rows on one side only, or a single processor.
     static int splitRow(const JpegReader& reader, const std::vector<int>& rows);
 
     // Decodes the rows above splitRow with the started reader `top`, and those from it on with a
