@@ -19,7 +19,8 @@ namespace {
 constexpr qsizetype bandBytes = 1 << 20;
 constexpr int maxBandRows = 64;
 
-void decodeAll(JpegReader& reader, BmpBandWriter& writer)
+// Decodes every row; writes them all, or only the chosen ones (ascending) when given.
+void decodeAll(JpegReader& reader, BmpBandWriter& writer, std::span<const int> chosen)
 {
     const int height = reader.outputHeight();
     const qsizetype stride = writer.rowStride();
@@ -28,13 +29,17 @@ void decodeAll(JpegReader& reader, BmpBandWriter& writer)
     // Zeroed once: the decoder never writes the padding at the end of each row.
     std::vector<std::uint8_t> band(std::size_t(stride) * bandRows);
     std::vector<std::uint8_t*> rows(bandRows);
+    auto next = chosen.begin();
     for (int top = 0; top < height;) {
         const int count = std::min(bandRows, height - top);
         // The band is kept in file order, so the picture's top row goes to its last slot.
         for (int i = 0; i < count; ++i)
             rows[i] = band.data() + std::size_t(count - 1 - i) * stride;
         reader.readRows(rows.data(), count);
-        writer.writeBand(top, count, band.data());
+        if (chosen.empty())
+            writer.writeBand(top, count, band.data());
+        for (; next != chosen.end() && *next < top + count; ++next)
+            writer.writeBand(*next, 1, rows[std::size_t(*next - top)]);
         top += count;
     }
 }
@@ -71,7 +76,7 @@ void TJpegToBmp::decode(JpegReader& reader, BmpBandWriter& writer, const std::ve
         decodeChosen(reader, writer, onlyRows, true);
         return;
     }
-    decodeAll(reader, writer);
+    decodeAll(reader, writer, onlyRows);
     reader.finish();
 }
 

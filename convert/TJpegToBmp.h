@@ -31,8 +31,8 @@ public:
     static void convert(const QString& jpegPath, QFileDevice& bmpOut);
 
     // Decodes the picture of a started reader into the writer's file, band by band. Given rows
-    // (ascending), only those are written when the reader can skip the others exactly; the
-    // others are then left black. Then reads the JPEG file to its end.
+    // (ascending), only those are written, the others left black, and only those decoded in full
+    // where the reader can skip the others exactly. Then reads the JPEG file to its end.
     static void decode(JpegReader& reader, BmpBandWriter& writer,
                        const std::vector<int>& onlyRows = {});
 
