@@ -3,7 +3,7 @@
 #include "raster/BmpRowPicker.h"
 #include "raster/StampSampler.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace quoralis {
 
