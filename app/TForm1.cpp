@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <vector>
@@ -42,11 +41,11 @@ void fillWhite(TBitmap& bitmap)
 
 } // namespace
 
-TForm1::TForm1(DesktopServices& services)
+TForm1::TForm1(DesktopServices& services, PictureLoad load)
     : TForm(QStringLiteral("Form1"), clientWidth, clientHeight, windowColor, services.windowSystem),
       OpenPictureDialog1(TFileDialog::Open, services.fileDialogs),
       SavePictureDialog1(TFileDialog::Save, services.fileDialogs), colorDlg(services.colorDialogs),
-      m_services(services)
+      m_services(services), m_load(std::move(load))
 {
     QIcon icon;
     for (const char* name : {"icon", "icon256"})
@@ -93,11 +92,13 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
+    stopLoading();
     QCoreApplication::exit(0);
 }
 
 void TForm1::ImageCancelClick()
 {
+    stopLoading();
     QCoreApplication::exit(0);
 }
 
@@ -259,65 +260,78 @@ void TForm1::ImageHelpClick()
         throw AppError::helpNotOpened(document);
 }
 
-void TForm1::letEventsRun()
-{
-    m_services.events.processMessages();
-}
-
 void TForm1::ImageChooseClick()
 {
-    // While a picture loads, a second Choose, Next and Back wait for it to finish.
+    // While a picture loads, a second Choose, Next and Back are ignored.
     if (m_loading || !OpenPictureDialog1.Execute())
         return;
-    openPicture(OpenPictureDialog1.FileName);
+    loadPicture(OpenPictureDialog1.FileName);
 }
 
 void TForm1::openPictureFile(const QString& path)
 {
-    guarded([this, path] { openPicture(path); });
+    guarded([this, path] { loadPicture(path); });
 }
 
-void TForm1::openPicture(const QString& path)
+void TForm1::loadPicture(const QString& path)
 {
     if (m_loading)
         return;
     m_loading = true;
     setCursor(Qt::WaitCursor);
     imgLoading->setVisible(true);
-    imgLoading->repaint();
-    letEventsRun();
-    struct BusyEnd {
-        TForm1* form;
-        ~BusyEnd()
-        {
-            form->imgLoading->setVisible(false);
-            form->unsetCursor();
-            form->m_loading = false;
+    qCInfo(lcLoading) << "loading" << path;
+    m_loads.post([this, path, load = m_load](const StopRequest& stop) -> BackgroundWorker::Answer {
+        try {
+            return [this, fitted = load(path, stop)] { pictureLoaded(fitted); };
+        } catch (const StopRequest::Stopped&) {
+            throw;
+        } catch (...) {
+            return [this, error = std::current_exception()] { pictureFailed(error); };
         }
-    } busyEnd{this};
-    loadPicture(path);
+    });
 }
 
-void TForm1::loadPicture(const QString& path)
+void TForm1::endBusy()
 {
-    qCInfo(lcLoading) << "loading" << path;
-    QElapsedTimer clock;
-    clock.start();
-    // The working images change only once the picture is read and fitted whole.
-    FittedPicture fitted = PictureLoader::fit(path, [this] { letEventsRun(); });
-    ImageBorder->SetPicture(fitted.stamp);
-    Image->SetPicture(fitted.inset);
-    if (m_stampKind) {
-        composeKindPreview(); // a picture dropped at step 1 or 2
-    } else {
-        TCanvas& preview = *Image2->Bitmap().Canvas();
-        preview.CopyMode = SRCCOPY;
-        preview.CopyRect(stampRect, *fitted.stamp.Canvas(), stampRect);
-        Image2->Invalidate();
+    imgLoading->setVisible(false);
+    unsetCursor();
+    m_loading = false;
+}
+
+void TForm1::stopLoading()
+{
+    m_loads.stop();
+    if (m_loading) {
+        qCInfo(lcLoading) << "load stopped";
+        endBusy();
     }
-    Image2->setVisible(true);
-    SkipNextDrag = true;
-    qCInfo(lcLoading) << "read and fitted in" << clock.elapsed() << "ms";
+}
+
+void TForm1::pictureLoaded(const FittedPicture& fitted)
+{
+    endBusy();
+    guarded([&] {
+        ImageBorder->SetPicture(fitted.stamp);
+        Image->SetPicture(fitted.inset);
+        if (m_stampKind) {
+            composeKindPreview(); // a picture dropped at step 1 or 2
+        } else {
+            TCanvas& preview = *Image2->Bitmap().Canvas();
+            preview.CopyMode = SRCCOPY;
+            preview.CopyRect(stampRect, *fitted.stamp.Canvas(), stampRect);
+            Image2->Invalidate();
+        }
+        Image2->setVisible(true);
+        SkipNextDrag = true;
+        qCInfo(lcLoading) << "loaded" << fitted.size;
+    });
+}
+
+void TForm1::pictureFailed(const std::exception_ptr& error)
+{
+    endBusy();
+    guarded([&] { std::rethrow_exception(error); });
 }
 
 CaptionArea TForm1::captionArea() const

@@ -3,6 +3,8 @@
 #include "app/PictureButton.h"
 #include "caption/CaptionDrag.h"
 #include "caption/CaptionState.h"
+#include "convert/PictureLoader.h"
+#include "platform/BackgroundWorker.h"
 #include "platform/DesktopServices.h"
 #include "platform/MouseTypes.h"
 #include "platform/TColorDialog.h"
@@ -11,6 +13,7 @@
 #include "raster/StampKind.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,7 +38,14 @@ struct StampTemplates;
 class TForm1 : public TForm {
     Q_OBJECT
 public:
-    explicit TForm1(DesktopServices& services);
+    // Reads a chosen picture and fits it to the stamp, on a worker thread.
+    using PictureLoad = std::function<FittedPicture(const QString& path, const StopRequest& stop)>;
+
+    explicit TForm1(
+        DesktopServices& services,
+        PictureLoad load = [](const QString& path, const StopRequest& stop) {
+            return PictureLoader::load(path, stop);
+        });
     ~TForm1() override;
 
     static constexpr int clientWidth = 760;
@@ -155,6 +165,11 @@ public:
     const CaptionState& caption() const { return m_caption; }
     bool loading() const { return m_loading; }
 
+    // Unless a picture is loading already, shows the busy state and starts loading this one off
+    // the window's thread; the working images change once it is fitted, and a failure shows its
+    // message and changes nothing.
+    void loadPicture(const QString& path);
+
 private:
     void CreateComponents();
     void BindEvents();
@@ -180,9 +195,11 @@ private:
     void showCaption();
     CaptionArea captionArea() const;
     StampTemplates templates() const;
-    void letEventsRun();
-    void openPicture(const QString& path);
-    void loadPicture(const QString& path);
+    void pictureLoaded(const FittedPicture& fitted);
+    void pictureFailed(const std::exception_ptr& error);
+    void endBusy();
+    // Stops a load under way and waits for its thread: nothing of it is left.
+    void stopLoading();
 
     DesktopServices& m_services;
     std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
@@ -192,6 +209,8 @@ private:
     bool m_loading = false;
     FocusMark* m_focusMark = nullptr;
     std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
+    PictureLoad m_load;
+    BackgroundWorker m_loads;
 };
 
 } // namespace quoralis

@@ -1,7 +1,10 @@
 #include "assets/Artwork.h"
 
+#include "assets/ArtworkPixels.h"
+
 #include <QDir>
 #include <QFile>
+#include <QResource>
 
 // The resources live in this static library, so they are registered explicitly: nothing else
 // would pull their object file into the program. Q_INIT_RESOURCE must be used outside any
@@ -16,7 +19,7 @@ namespace quoralis {
 namespace {
 
 const QString ArtworkFolder = QStringLiteral(":/artwork/");
-const QString PictureSuffix = QStringLiteral(".png");
+const QString PictureSuffix = QStringLiteral(".pixels");
 const QString DoubledSuffix = QStringLiteral("@2x");
 
 void ensureRegistered()
@@ -35,9 +38,7 @@ QImage Artwork::image(const QString& componentName, int scale)
         return {};
     const QString path =
         ArtworkFolder + componentName + (scale == 2 ? DoubledSuffix : QString()) + PictureSuffix;
-    if (!QFile::exists(path))
-        return {};
-    QImage picture(path, "PNG");
+    QImage picture = ArtworkPixels::decode(QResource(path).uncompressedData());
     picture.setDevicePixelRatio(scale);
     return picture;
 }

@@ -1,23 +1,25 @@
 #include "convert/BmpBandWriter.h"
 
-#include "raster/AppError.h"
 #include "raster/BmpEncoder.h"
-
-#include <QFileDevice>
 
 #include <cerrno>
 #include <unistd.h>
 
 namespace quoralis {
 
-BmpBandWriter::BmpBandWriter(QFileDevice& file, int width, int height)
-    : m_file(file), m_height(height), m_stride(BmpEncoder::rowStride24(width))
+BmpBandWriter::BmpBandWriter(int descriptor, int width, int height, Failure failure)
+    : m_descriptor(descriptor), m_height(height), m_stride(BmpEncoder::rowStride24(width)),
+      m_failure(std::move(failure))
 {
     const auto header = BmpEncoder::header24(width, height);
-    m_file.flush();
-    if (m_file.handle() < 0 || !m_file.resize(BmpEncoder::headerBytes + qint64(m_stride) * height))
-        throw AppError::cannotCreateFile(m_file.fileName());
+    if (ftruncate(m_descriptor, off_t(fileBytes())) != 0)
+        throw m_failure(errno);
     writeAt(0, header.data(), qint64(header.size()));
+}
+
+qint64 BmpBandWriter::fileBytes() const
+{
+    return BmpEncoder::headerBytes + qint64(m_stride) * m_height;
 }
 
 void BmpBandWriter::writeBand(int firstRow, int count, const std::uint8_t* bottomRowFirst)
@@ -31,11 +33,11 @@ void BmpBandWriter::writeBand(int firstRow, int count, const std::uint8_t* botto
 void BmpBandWriter::writeAt(qint64 offset, const std::uint8_t* bytes, qint64 size)
 {
     while (size > 0) {
-        const ssize_t written = ::pwrite(m_file.handle(), bytes, size_t(size), off_t(offset));
+        const ssize_t written = ::pwrite(m_descriptor, bytes, size_t(size), off_t(offset));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw AppError::cannotCreateFile(m_file.fileName());
+            throw m_failure(written < 0 ? errno : ENOSPC);
         bytes += written;
         offset += written;
         size -= written;

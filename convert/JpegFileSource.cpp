@@ -1,6 +1,9 @@
 #include "convert/JpegFileSource.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <jerror.h>
+#include <unistd.h>
 
 namespace quoralis {
 
@@ -11,7 +14,7 @@ const JOCTET endMarker[2] = {0xFF, JPEG_EOI};
 
 } // namespace
 
-JpegFileSource::JpegFileSource(std::FILE* file) : m_file(file), m_buffer(pieceBytes)
+JpegFileSource::JpegFileSource(int descriptor) : m_descriptor(descriptor), m_buffer(pieceBytes)
 {
     m_base.init_source = start;
     m_base.fill_input_buffer = fill;
@@ -24,6 +27,11 @@ void JpegFileSource::attach(jpeg_decompress_struct& decoder)
 {
     decoder.client_data = this;
     decoder.src = &m_base;
+}
+
+std::uint64_t JpegFileSource::consumed() const
+{
+    return m_ended ? m_read : m_read - m_base.bytes_in_buffer;
 }
 
 JpegFileSource& JpegFileSource::of(j_decompress_ptr decoder)
@@ -45,9 +53,19 @@ void JpegFileSource::supplyEndMarker()
 boolean JpegFileSource::fill(j_decompress_ptr decoder)
 {
     JpegFileSource& self = of(decoder);
-    const std::size_t read =
-        self.m_ended ? 0 : std::fread(self.m_buffer.data(), 1, self.m_buffer.size(), self.m_file);
-    if (read == 0) {
+    if (self.m_read >= self.m_limit) {
+        self.m_overran = true;
+        ERREXIT(decoder, JERR_FILE_READ);
+    }
+    ssize_t read = 0;
+    if (!self.m_ended) {
+        const std::size_t wanted =
+            std::size_t(std::min<std::uint64_t>(self.m_buffer.size(), self.m_limit - self.m_read));
+        do
+            read = ::pread(self.m_descriptor, self.m_buffer.data(), wanted, off_t(self.m_read));
+        while (read < 0 && errno == EINTR);
+    }
+    if (read <= 0) {
         if (!self.m_readAny)
             ERREXIT(decoder, JERR_INPUT_EMPTY);
         // A cut file: libjpeg goes on as if the picture had ended here.
@@ -57,8 +75,9 @@ boolean JpegFileSource::fill(j_decompress_ptr decoder)
         return TRUE;
     }
     self.m_readAny = true;
+    self.m_read += std::uint64_t(read);
     self.m_base.next_input_byte = self.m_buffer.data();
-    self.m_base.bytes_in_buffer = read;
+    self.m_base.bytes_in_buffer = std::size_t(read);
     return TRUE;
 }
 

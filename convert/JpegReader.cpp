@@ -3,6 +3,8 @@
 #include "raster/AppError.h"
 #include "raster/PictureLimits.h"
 
+#include <algorithm>
+#include <jerror.h>
 #include <stdexcept>
 
 namespace quoralis {
@@ -11,12 +13,13 @@ namespace {
 
 constexpr int greyLevels = 236;
 
-// Turns quantised grey indices, one byte a pixel at the start of the row, into blue-green-red
-// pixels in place; working from the right end never overwrites an index not yet read.
+// Turns grey bytes (or quantised grey indices with their levels), one byte a pixel at the start
+// of the row, into blue-green-red pixels in place; working from the right end never overwrites
+// a byte not yet read.
 void expandGrey(std::uint8_t* row, int width, const JSAMPLE* levels)
 {
     for (int x = width - 1; x >= 0; --x) {
-        const std::uint8_t level = levels[row[x]];
+        const std::uint8_t level = levels ? levels[row[x]] : row[x];
         row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = level;
     }
 }
@@ -44,9 +47,20 @@ void cmykToBgr(const std::uint8_t* in, std::uint8_t* out, int width, bool invert
     }
 }
 
+// Every sample of the picture's components, their padding to whole blocks included.
+std::uint64_t pictureSamples(const jpeg_decompress_struct& decoder)
+{
+    std::uint64_t samples = 0;
+    for (int i = 0; i < decoder.num_components; ++i)
+        samples += std::uint64_t(decoder.comp_info[i].width_in_blocks) *
+                   decoder.comp_info[i].height_in_blocks * DCTSIZE2;
+    return samples;
+}
+
 } // namespace
 
-JpegReader::JpegReader(std::FILE* input) : m_source(input)
+JpegReader::JpegReader(int descriptor, const StopRequest& stop)
+    : m_stop(stop), m_workLimit(stop), m_source(descriptor)
 {
     m_errors.attach(*reinterpret_cast<j_common_ptr>(&m_decoder));
     if (setjmp(m_errors.jump)) {
@@ -56,8 +70,9 @@ JpegReader::JpegReader(std::FILE* input) : m_source(input)
     jpeg_create_decompress(&m_decoder);
     // Set after creation, which reads the JPEGMEM environment variable into the same field.
     m_decoder.mem->max_memory_to_use = maxMemoryToUse;
-    m_scanLimit.attach(m_decoder);
+    m_workLimit.attach(m_decoder);
     m_source.attach(m_decoder);
+    m_source.setLimit(maxHeaderBytes);
 }
 
 JpegReader::~JpegReader()
@@ -67,34 +82,41 @@ JpegReader::~JpegReader()
 
 void JpegReader::raiseError() const
 {
+    if (m_workLimit.stopped())
+        throw StopRequest::Stopped();
+    if (m_source.overran())
+        throw AppError::excessData();
     throw AppError::jpegError(m_errors.code());
 }
 
 void JpegReader::readHeader()
 {
-    if (setjmp(m_errors.jump))
+    if (setjmp(m_errors.jump)) {
+        // libjpeg's own limit of 65,500 a side: the program says the same as for its own.
+        if (m_errors.code() == JERR_IMAGE_TOO_BIG && !m_source.overran())
+            throw AppError::pictureTooLarge(m_decoder.image_width, m_decoder.image_height);
         raiseError();
+    }
     jpeg_read_header(&m_decoder, TRUE);
     if (!PictureLimits::accepts(m_decoder.image_width, m_decoder.image_height))
         throw AppError::pictureTooLarge(m_decoder.image_width, m_decoder.image_height);
+    m_source.setLimit(m_source.consumed() + maxHeaderBytes +
+                      maxBytesPerSample * pictureSamples(m_decoder));
 }
 
-void JpegReader::start()
+void JpegReader::chooseOutput(bool quantiseGrey)
 {
-    if (setjmp(m_errors.jump))
-        raiseError();
-    m_decoder.dct_method = JDCT_FLOAT;
-    m_decoder.do_block_smoothing = TRUE;
-    m_decoder.do_fancy_upsampling = TRUE;
-    m_decoder.scale_num = m_decoder.scale_denom = 1;
     switch (m_decoder.jpeg_color_space) {
     case JCS_GRAYSCALE:
-        // A single component is quantised by libjpeg's one-pass quantiser.
-        m_output = Output::QuantisedGrey;
         m_decoder.out_color_space = JCS_GRAYSCALE;
-        m_decoder.quantize_colors = TRUE;
-        m_decoder.desired_number_of_colors = greyLevels;
-        m_decoder.dither_mode = JDITHER_FS;
+        m_output = Output::Grey;
+        if (quantiseGrey) {
+            // A single component is quantised by libjpeg's one-pass quantiser.
+            m_output = Output::QuantisedGrey;
+            m_decoder.quantize_colors = TRUE;
+            m_decoder.desired_number_of_colors = greyLevels;
+            m_decoder.dither_mode = JDITHER_FS;
+        }
         break;
     case JCS_CMYK:
     case JCS_YCCK:
@@ -108,7 +130,39 @@ void JpegReader::start()
         m_decoder.out_color_space = JCS_EXT_BGR;
         break;
     }
+}
+
+void JpegReader::start()
+{
+    if (setjmp(m_errors.jump))
+        raiseError();
+    m_decoder.dct_method = JDCT_FLOAT;
+    m_decoder.do_block_smoothing = TRUE;
+    m_decoder.do_fancy_upsampling = TRUE;
+    m_decoder.scale_num = m_decoder.scale_denom = 1;
+    chooseOutput(true);
     jpeg_start_decompress(&m_decoder);
+    if (m_output == Output::Cmyk || m_output == Output::InvertedCmyk)
+        m_cmykRow.resize(std::size_t(m_decoder.output_width) * 4);
+}
+
+void JpegReader::startPreview(int scaleDenominator, long memoryLimit)
+{
+    if (setjmp(m_errors.jump))
+        raiseError();
+    m_decoder.mem->max_memory_to_use = memoryLimit;
+    m_decoder.dct_method = JDCT_IFAST;
+    m_decoder.do_block_smoothing = FALSE;
+    m_decoder.do_fancy_upsampling = FALSE;
+    m_decoder.scale_num = 1;
+    m_decoder.scale_denom = unsigned(scaleDenominator);
+    chooseOutput(false);
+    // In buffered mode the output can be taken after the first scan, the rest left unread.
+    m_buffered = jpeg_has_multiple_scans(&m_decoder);
+    m_decoder.buffered_image = m_buffered;
+    jpeg_start_decompress(&m_decoder);
+    if (m_buffered)
+        jpeg_start_output(&m_decoder, 1);
     if (m_output == Output::Cmyk || m_output == Output::InvertedCmyk)
         m_cmykRow.resize(std::size_t(m_decoder.output_width) * 4);
 }
@@ -127,9 +181,11 @@ void JpegReader::readDirect(std::uint8_t* const* rows, int count)
 {
     for (int done = 0; done < count;)
         done += readSome(rows + done, count - done);
-    if (m_output == Output::QuantisedGrey)
+    if (m_output == Output::QuantisedGrey || m_output == Output::Grey) {
+        const JSAMPLE* levels = m_output == Output::QuantisedGrey ? m_decoder.colormap[0] : nullptr;
         for (int i = 0; i < count; ++i)
-            expandGrey(rows[i], width(), m_decoder.colormap[0]);
+            expandGrey(rows[i], outputWidth(), levels);
+    }
 }
 
 int JpegReader::readSome(std::uint8_t* const* rows, int count)
@@ -147,14 +203,34 @@ void JpegReader::readCmyk(std::uint8_t* const* rows, int count)
     JSAMPROW cmyk = m_cmykRow.data();
     for (int i = 0; i < count; ++i) {
         readSome(&cmyk, 1);
-        cmykToBgr(cmyk, rows[i], width(), m_output == Output::InvertedCmyk);
+        cmykToBgr(cmyk, rows[i], outputWidth(), m_output == Output::InvertedCmyk);
     }
+}
+
+bool JpegReader::skipsExactly() const
+{
+    return m_output != Output::QuantisedGrey;
+}
+
+void JpegReader::skipRows(int count)
+{
+    if (setjmp(m_errors.jump))
+        raiseError();
+    // libjpeg calls no progress monitor while it skips.
+    m_stop.check();
+    jpeg_skip_scanlines(&m_decoder, JDIMENSION(count));
 }
 
 void JpegReader::finish()
 {
     if (setjmp(m_errors.jump))
         raiseError();
+    if (m_buffered) {
+        jpeg_finish_output(&m_decoder);
+        jpeg_abort_decompress(&m_decoder);
+        return;
+    }
+    m_source.setLimit(std::min(m_source.limit(), m_source.consumed() + maxTrailingBytes));
     jpeg_finish_decompress(&m_decoder);
 }
 

@@ -2,25 +2,40 @@
 
 #include "raster/AppError.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
+#include <sys/mman.h>
 
 namespace quoralis {
 
-MappedFile::MappedFile(const QString& path) : m_file(path)
+MappedFile::MappedFile(const QString& path)
 {
-    if (QFileInfo(path).isDir() || !m_file.open(QIODevice::ReadOnly))
-        throw AppError::cannotOpenFile(path);
-    if (m_file.size() == 0)
-        return; // nothing to map; the readers see an empty file
-    const uchar* data = m_file.map(0, m_file.size());
-    if (!data)
-        throw AppError::cannotOpenFile(path);
-    m_bytes = {data, std::size_t(m_file.size())};
+    const RegularFile file(path);
+    map(file, path, std::numeric_limits<std::size_t>::max());
 }
 
-MappedFile::~MappedFile() = default; // closing the file unmaps it
+MappedFile::MappedFile(const RegularFile& file, const QString& path, std::size_t limit)
+{
+    map(file, path, limit);
+}
+
+void MappedFile::map(const RegularFile& file, const QString& path, std::size_t limit)
+{
+    const std::size_t size =
+        std::min<std::uint64_t>(file.size(), std::min<std::uint64_t>(limit, SIZE_MAX));
+    if (size == 0)
+        return; // nothing to map; the readers see an empty file
+    // The mapping outlives the descriptor, which the file's owner may close at any time.
+    void* data = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.descriptor(), 0);
+    if (data == MAP_FAILED)
+        throw AppError::cannotOpenFile(path);
+    m_bytes = {static_cast<const std::uint8_t*>(data), size};
+}
+
+MappedFile::~MappedFile()
+{
+    if (!m_bytes.empty())
+        ::munmap(const_cast<std::uint8_t*>(m_bytes.data()), m_bytes.size());
+}
 
 std::span<const std::uint8_t> MappedFile::head(std::size_t count) const
 {

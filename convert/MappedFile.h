@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QFile>
+#include "raster/RegularFile.h"
+
+#include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace quoralis {
@@ -11,8 +14,12 @@ namespace quoralis {
 // from disk: the headers and metadata of a large picture cost next to nothing.
 class MappedFile {
 public:
-    // Throws AppError::cannotOpenFile() when the file cannot be opened or mapped.
+    // Opens the file, which must be a regular file, and maps it whole. Throws
+    // AppError::cannotOpenFile() when it cannot be opened or mapped.
     explicit MappedFile(const QString& path);
+    // Maps at most the first `limit` bytes of a file already open.
+    MappedFile(const RegularFile& file, const QString& path,
+               std::size_t limit = std::numeric_limits<std::size_t>::max());
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
@@ -22,7 +29,8 @@ public:
     std::span<const std::uint8_t> head(std::size_t count) const;
 
 private:
-    QFile m_file;
+    void map(const RegularFile& file, const QString& path, std::size_t limit);
+
     std::span<const std::uint8_t> m_bytes;
 };
 

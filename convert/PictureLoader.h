@@ -1,30 +1,43 @@
 #pragma once
 
 #include "convert/FittedPicture.h"
-#include "raster/TBitmap.h"
+#include "convert/PictureRoad.h"
+#include "raster/StopRequest.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 namespace quoralis {
 
-// Reads the picture a user chose; its extension (any case) picks the reader. A name ending in
-// ".jpg" or ".jpeg" is decoded to a private temporary BMP file, which is read and removed;
-// ".bmp" is read as a BMP; ".heic", ".heif" and ".avif" through libheif; ".png", ".webp",
-// ".tif" and ".tiff" through Qt's readers. Any other name is refused.
+// A small picture of a file for the file dialogs, and its size.
+struct PicturePreviewImage {
+    QSize size;    // empty when the header could not be read
+    QImage image;  // null when the picture could not be read
+    QString error; // why not, for the log
+};
+
+// Reads the picture a user chose, by the road its extension (any case) calls for: ".jpg" and
+// ".jpeg" are decoded as JPEG, ".bmp" read as a BMP, ".heic", ".heif" and ".avif" through
+// libheif, ".png", ".webp", ".tif" and ".tiff" through Qt's readers. Every road turns the
+// picture upright by its orientation tag and hands the stamp's fits only the rows they take;
+// the fitted pictures are then turned into sRGB by the file's colour profile.
 class PictureLoader {
 public:
-    // The picture as stored in a JPEG or BMP file, without its orientation or colour profile.
-    // Throws AppError with the message for the user.
-    static TBitmap load(const QString& path);
+    // The road for a file. Throws AppError for a name no road takes, and when the file cannot
+    // be opened.
+    static std::unique_ptr<PictureRoad> roadFor(const QString& path, const StopRequest& stop);
 
-    // The picture fitted to the stamp, upright and in sRGB. letEventsRun is called after each
-    // fitted picture is sized and after each is filled (JPEG and BMP files), so that the window
-    // stays responsive. Throws AppError with the message for the user.
-    static FittedPicture fit(const QString& path, const std::function<void()>& letEventsRun);
+    // Reads the picture and fits it to the stamp. Throws AppError with the message for the
+    // user, or StopRequest::Stopped once a stop is requested.
+    static FittedPicture load(const QString& path, const StopRequest& stop = StopRequest::never());
 
-    // Whether the file's name has an extension that one of the readers takes.
+    // A preview within the box, under the same limits as a load. Throws only Stopped.
+    static PicturePreviewImage preview(const QString& path, QSize box, const StopRequest& stop);
+
+    // Whether the file's name has an extension that one of the roads takes.
     static bool reads(const QString& path);
 
     // The extension from the last "." of the file name, dot included, or empty.

@@ -3,64 +3,82 @@
 #include "convert/BmpBandWriter.h"
 #include "convert/JpegReader.h"
 #include "raster/AppError.h"
+#include "raster/RegularFile.h"
 
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 namespace quoralis {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
 // Bands of about a megabyte: large writes, while the decoder's and the band's memory stay a
 // few megabytes whatever the picture's size.
 constexpr qsizetype bandBytes = 1 << 20;
 constexpr int maxBandRows = 64;
 
-FilePointer openJpeg(const QString& path)
+// Decodes every row; writes them all, or only the chosen ones (ascending) when given.
+void decodeAll(JpegReader& reader, BmpBandWriter& writer, std::span<const int> chosen)
 {
-    // "e": close-on-exec, so that a document viewer started later never inherits the file.
-    FilePointer file(std::fopen(QFile::encodeName(path).constData(), "rbe"));
-    struct stat info {};
-    if (!file || fstat(fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode))
-        throw AppError::cannotOpenFile(path);
-    return file;
-}
-
-void decode(JpegReader& reader, QFileDevice& bmpOut)
-{
-    reader.readHeader();
-    reader.start();
-    const int height = reader.height();
-    BmpBandWriter writer(bmpOut, reader.width(), height);
+    const int height = reader.outputHeight();
     const qsizetype stride = writer.rowStride();
     const int bandRows =
         int(std::clamp<qsizetype>(bandBytes / stride, 1, std::min(maxBandRows, height)));
     // Zeroed once: the decoder never writes the padding at the end of each row.
     std::vector<std::uint8_t> band(std::size_t(stride) * bandRows);
     std::vector<std::uint8_t*> rows(bandRows);
+    auto next = chosen.begin();
     for (int top = 0; top < height;) {
         const int count = std::min(bandRows, height - top);
         // The band is kept in file order, so the picture's top row goes to its last slot.
         for (int i = 0; i < count; ++i)
             rows[i] = band.data() + std::size_t(count - 1 - i) * stride;
         reader.readRows(rows.data(), count);
-        writer.writeBand(top, count, band.data());
+        if (chosen.empty())
+            writer.writeBand(top, count, band.data());
+        for (; next != chosen.end() && *next < top + count; ++next)
+            writer.writeBand(*next, 1, rows[std::size_t(*next - top)]);
         top += count;
+    }
+}
+
+} // namespace
+
+void TJpegToBmp::decodeChosen(JpegReader& reader, BmpBandWriter& writer,
+                              std::span<const int> chosen, bool readToEnd)
+{
+    std::vector<std::uint8_t> row(std::size_t(writer.rowStride()));
+    std::uint8_t* const target = row.data();
+    for (int y : chosen) {
+        if (y > reader.nextRow())
+            reader.skipRows(y - reader.nextRow());
+        reader.readRows(&target, 1);
+        writer.writeBand(y, 1, target);
+    }
+    if (!readToEnd)
+        return;
+    // The last row is decoded, so that the file is read to its end as a full decode reads it,
+    // and fails where that fails.
+    const int last = reader.outputHeight() - 1;
+    if (reader.nextRow() <= last) {
+        if (reader.nextRow() < last)
+            reader.skipRows(last - reader.nextRow());
+        reader.readRows(&target, 1);
     }
     reader.finish();
 }
 
-} // namespace
+void TJpegToBmp::decode(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& onlyRows)
+{
+    if (!onlyRows.empty() && reader.skipsExactly()) {
+        decodeChosen(reader, writer, onlyRows, true);
+        return;
+    }
+    decodeAll(reader, writer, onlyRows);
+    reader.finish();
+}
 
 void TJpegToBmp::Execute()
 {
@@ -73,10 +91,16 @@ void TJpegToBmp::Execute()
 
 void TJpegToBmp::convert(const QString& jpegPath, QFileDevice& bmpOut)
 {
-    const FilePointer jpeg = openJpeg(jpegPath);
+    const RegularFile jpeg(jpegPath);
     try {
-        JpegReader reader(jpeg.get());
-        decode(reader, bmpOut);
+        JpegReader reader(jpeg.descriptor());
+        reader.readHeader();
+        reader.start();
+        bmpOut.flush();
+        const QString bmpName = bmpOut.fileName();
+        BmpBandWriter writer(bmpOut.handle(), reader.width(), reader.height(),
+                             [&](int) { return AppError::cannotCreateFile(bmpName); });
+        decode(reader, writer);
     } catch (...) {
         // A picture that could not be decoded leaves no partial BMP behind, only an empty file.
         bmpOut.resize(0);

@@ -1,8 +1,12 @@
-// JPEG bytes down the program's road: a JPEG file, TJpegToBmp, the BMP file, BmpDecoder.
+// JPEG bytes down the program's road: a JPEG file, its header checked, decoded into the nameless
+// temporary BMP file, the stamp's rows read back from it and fitted; and the whole-picture
+// converter TJpegToBmp with BmpDecoder reading its BMP file.
 #include "convert/JpegReader.h"
+#include "convert/PictureLoader.h"
 #include "convert/TJpegToBmp.h"
 #include "raster/AppError.h"
 #include "raster/BmpDecoder.h"
+#include "raster/RegularFile.h"
 
 #include <QDir>
 #include <QTemporaryFile>
@@ -11,42 +15,43 @@
 
 // Scratch files in memory where there is such a folder: on ext4, a file cut to nothing and
 // written again is flushed to disk when closed, which would slow each run a hundredfold.
-static QString scratchTemplate()
+static QString scratchFolder()
 {
-    const QString folder =
-        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return folder + QStringLiteral("/quoralis-fuzz-XXXXXX");
+    return QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                     : QDir::tempPath();
 }
 
 // Pictures over 100,000 pixels only take longer, through the same code: they are left out so
 // that each run stays short.
-static bool smallPicture(const std::uint8_t* data, std::size_t size)
+static bool smallPicture(const QString& path)
 {
-    std::FILE* memory = fmemopen(const_cast<std::uint8_t*>(data), size, "rb");
-    if (!memory)
-        return true; // nothing to read: the converter reports the empty file
-    bool small = true;
     try {
-        quoralis::JpegReader reader(memory);
+        const quoralis::RegularFile file(path);
+        quoralis::JpegReader reader(file.descriptor());
         reader.readHeader();
-        small = std::int64_t(reader.width()) * reader.height() <= 100 * 1000;
+        return std::int64_t(reader.width()) * reader.height() <= 100 * 1000;
     } catch (const quoralis::AppError&) {
+        return true; // the road reports it
     }
-    std::fclose(memory);
-    return small;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryFile jpeg(scratchTemplate());
-    static QTemporaryFile bmp(scratchTemplate());
-    if (!smallPicture(data, size) || !(jpeg.isOpen() || jpeg.open()) ||
-        !(bmp.isOpen() || bmp.open()))
+    static const bool scratchIsTemporary = (qputenv("TMPDIR", scratchFolder().toLocal8Bit()), true);
+    static QTemporaryFile jpeg(scratchFolder() + QStringLiteral("/quoralis-fuzz-XXXXXX.jpg"));
+    static QTemporaryFile bmp(scratchFolder() + QStringLiteral("/quoralis-fuzz-XXXXXX.bmp"));
+    if (!scratchIsTemporary || !(jpeg.isOpen() || jpeg.open()) || !(bmp.isOpen() || bmp.open()))
         return 0;
     jpeg.resize(0);
     jpeg.seek(0);
     jpeg.write(reinterpret_cast<const char*>(data), qint64(size));
     jpeg.flush();
+    if (!smallPicture(jpeg.fileName()))
+        return 0;
+    try {
+        quoralis::PictureLoader::load(jpeg.fileName());
+    } catch (const quoralis::AppError&) {
+    }
     bmp.resize(0);
     try {
         quoralis::TJpegToBmp::convert(jpeg.fileName(), bmp);

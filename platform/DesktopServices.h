@@ -2,7 +2,6 @@
 
 #include "platform/DocumentOpener.h"
 #include "platform/ErrorReporter.h"
-#include "platform/EventPump.h"
 #include "platform/PointerState.h"
 #include "platform/WindowSystem.h"
 
@@ -17,7 +16,6 @@ struct DesktopServices {
     ColorDialogRunner& colorDialogs;
     DocumentOpener& documents;
     PointerState& pointer;
-    EventPump& events;
     ErrorReporter& errors;
     WindowSystem& windowSystem;
 };

@@ -1,22 +1,19 @@
 #include "platform/PicturePreview.h"
 
-#include <QFileInfo>
-#include <QImageReader>
+#include "convert/PictureLoader.h"
+#include "raster/Logging.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace quoralis {
 
-namespace {
-
-constexpr int previewSide = 180;
-
-} // namespace
-
 PicturePreview::PicturePreview(QWidget* parent)
     : QWidget(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
 {
     setObjectName(QStringLiteral("picturePreview"));
+    m_picture->setObjectName(QStringLiteral("previewPicture"));
+    m_caption->setObjectName(QStringLiteral("previewCaption"));
     m_picture->setFixedSize(previewSide, previewSide);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFrameShape(QFrame::StyledPanel);
@@ -31,19 +28,30 @@ void PicturePreview::showFile(const QString& path)
 {
     m_picture->clear();
     m_caption->clear();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    m_path = path;
+    m_ready = path.isEmpty();
+    if (path.isEmpty()) {
+        m_reader.cancel();
         return;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return;
-    // Decoding at a reduced size keeps the preview quick for large photographs.
-    reader.setScaledSize(size.scaled(previewSide, previewSide, Qt::KeepAspectRatio));
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return;
-    m_picture->setPixmap(QPixmap::fromImage(picture));
-    m_caption->setText(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()));
+    }
+    m_reader.post([this, path](const StopRequest& stop) -> BackgroundWorker::Answer {
+        const PicturePreviewImage preview =
+            PictureLoader::preview(path, QSize(previewSide, previewSide), stop);
+        return [this, path, preview] { showPreview(path, preview); };
+    });
+}
+
+void PicturePreview::showPreview(const QString& path, const PicturePreviewImage& preview)
+{
+    if (!preview.error.isEmpty())
+        qCDebug(lcLoading) << "no preview of" << path << ":" << preview.error;
+    if (!preview.image.isNull())
+        m_picture->setPixmap(QPixmap::fromImage(preview.image));
+    if (!preview.size.isEmpty())
+        m_caption->setText(
+            QStringLiteral("%1 × %2").arg(preview.size.width()).arg(preview.size.height()));
+    m_ready = true;
+    emit shown(path);
 }
 
 } // namespace quoralis

@@ -12,8 +12,7 @@
 namespace quoralis {
 
 QtDesktopServices::QtDesktopServices()
-    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer,
-                 m_events,      m_errors,       m_windows}
+    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer, m_errors, m_windows}
 {
 }
 
@@ -44,11 +43,6 @@ bool QtDesktopServices::Documents::open(const QString& absolutePath)
 bool QtDesktopServices::Pointer::leftButtonDown() const
 {
     return QGuiApplication::mouseButtons() & Qt::LeftButton;
-}
-
-void QtDesktopServices::Events::processMessages()
-{
-    QCoreApplication::processEvents();
 }
 
 void QtDesktopServices::Errors::showError(const QString& message)

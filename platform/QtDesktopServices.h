@@ -32,10 +32,6 @@ private:
     public:
         bool leftButtonDown() const override;
     };
-    class Events : public EventPump {
-    public:
-        void processMessages() override;
-    };
     class Errors : public ErrorReporter {
     public:
         void showError(const QString& message) override;
@@ -52,7 +48,6 @@ private:
     ColorDialogs m_colorDialogs;
     Documents m_documents;
     Pointer m_pointer;
-    Events m_events;
     Errors m_errors;
     Windows m_windows;
     DesktopServices m_services;

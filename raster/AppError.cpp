@@ -76,4 +76,22 @@ AppError AppError::helpNotOpened(const QString& path)
                         .arg(path));
 }
 
+AppError AppError::excessData()
+{
+    return AppError(QStringLiteral("The file holds far more data than its picture can use: it "
+                                   "is damaged, or not a picture."));
+}
+
+AppError AppError::temporaryFolderFull(const QString& folder)
+{
+    return AppError(
+        QStringLiteral("The temporary folder %1 is full: there is no room to read the picture.")
+            .arg(folder));
+}
+
+AppError AppError::cannotCreateTemporaryFile(const QString& folder)
+{
+    return AppError(QStringLiteral("Cannot create a temporary file in %1").arg(folder));
+}
+
 } // namespace quoralis

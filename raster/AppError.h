@@ -30,6 +30,9 @@ public:
     static AppError outOfMemory();
     static AppError helpNotFound(const QString& name, const QStringList& folders);
     static AppError helpNotOpened(const QString& path);
+    static AppError excessData();
+    static AppError temporaryFolderFull(const QString& folder);
+    static AppError cannotCreateTemporaryFile(const QString& folder);
 
 private:
     QString m_message;

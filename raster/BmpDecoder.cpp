@@ -6,15 +6,12 @@
 #include "raster/BmpRowReader.h"
 #include "raster/BmpSource.h"
 #include "raster/PixelBuffer.h"
-
-#include <QFile>
+#include "raster/RegularFile.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 #include <vector>
 
 namespace quoralis {
@@ -25,13 +22,6 @@ namespace {
 // pass through a buffer of the smaller size on their way to conversion.
 constexpr std::uint64_t directBandBytes = std::uint64_t(16) << 20;
 constexpr std::uint64_t convertedBandBytes = std::uint64_t(1) << 20;
-
-BmpHeader readHeader(const BmpSource& source)
-{
-    std::array<std::uint8_t, BmpHeader::maxPrefixBytes> prefix;
-    const std::uint64_t length = source.read(0, prefix.data(), prefix.size());
-    return BmpHeader::parse(std::span(prefix.data(), std::size_t(length)), source.size());
-}
 
 QImage allocateSurface(const BmpHeader& header)
 {
@@ -98,18 +88,29 @@ void readRows(const BmpSource& source, const BmpHeader& header, QImage& image)
     }
 }
 
+// The run-length decoder draws straight into the surface, black beforehand.
+class SurfaceRows : public BmpRleDecoder::Rows {
+public:
+    explicit SurfaceRows(QImage& image) : m_image(image)
+    {
+        std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
+    }
+    std::uint8_t* begin(int y) override { return m_image.scanLine(y); }
+    void end(int) override {}
+
+private:
+    QImage& m_image;
+};
+
 void readRunLengths(const BmpSource& source, const BmpHeader& header, QImage& image)
 {
-    // The data is bounded by the file; the surface, by the header check.
-    std::vector<std::uint8_t> data(std::size_t(source.size() - header.pixelOffset));
-    data.resize(std::size_t(source.read(header.pixelOffset, data.data(), data.size())));
-    std::memset(image.bits(), 0, std::size_t(image.sizeInBytes()));
-    BmpRleDecoder::decode(header, data, image);
+    SurfaceRows rows(image);
+    BmpRleDecoder::decode(header, source, rows);
 }
 
 TBitmap decodeSource(const BmpSource& source)
 {
-    const BmpHeader header = readHeader(source);
+    const BmpHeader header = BmpHeader::read(source);
     QImage image = allocateSurface(header);
     if (header.isCompressed())
         readRunLengths(source, header, image);
@@ -127,14 +128,8 @@ TBitmap BmpDecoder::decode(std::span<const std::uint8_t> bytes)
 
 TBitmap BmpDecoder::decodeFile(const QString& path)
 {
-    QFile file(path);
-    struct stat status {};
-    if (!file.open(QIODevice::ReadOnly) || fstat(file.handle(), &status) != 0 ||
-        S_ISDIR(status.st_mode))
-        throw AppError::cannotOpenFile(path);
-    // Anything but a regular file has no size to read a picture from.
-    const std::uint64_t size = S_ISREG(status.st_mode) ? std::uint64_t(status.st_size) : 0;
-    return decodeSource(BmpSource::fromFile(file.handle(), size));
+    const RegularFile file(path);
+    return decodeSource(BmpSource::fromFile(file.descriptor(), file.size()));
 }
 
 } // namespace quoralis

@@ -20,7 +20,8 @@ public:
     // AppError::pictureTooLarge() before allocating pixels for a picture over the limits.
     static TBitmap decode(std::span<const std::uint8_t> bytes);
 
-    // As decode(), reading the file; throws AppError::cannotOpenFile() when it cannot be opened.
+    // As decode(), reading the file; throws AppError::cannotOpenFile() when it cannot be opened
+    // or is not a regular file.
     // Uncompressed rows go from the file into the surface band by band, never the whole file
     // into memory first.
     static TBitmap decodeFile(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "raster/AppError.h"
 #include "raster/BmpChannel.h"
+#include "raster/BmpSource.h"
 #include "raster/PictureLimits.h"
 
 #include <algorithm>
@@ -248,6 +249,13 @@ BmpHeader BmpHeader::parse(std::span<const std::uint8_t> prefix, std::uint64_t f
     if (header.bitCount <= 8)
         readColorTable(header, prefix, tableStart, core ? 3 : 4, colorsUsed);
     return header;
+}
+
+BmpHeader BmpHeader::read(const BmpSource& source)
+{
+    std::array<std::uint8_t, maxPrefixBytes> prefix;
+    const std::uint64_t length = source.read(0, prefix.data(), prefix.size());
+    return parse(std::span(prefix.data(), std::size_t(length)), source.size());
 }
 
 } // namespace quoralis

@@ -7,6 +7,8 @@
 
 namespace quoralis {
 
+class BmpSource;
+
 // What the headers of a Windows or OS/2 BMP file say about its pixels, checked for sense before
 // a single pixel is read or any pixel memory is allocated.
 struct BmpHeader {
@@ -50,6 +52,9 @@ struct BmpHeader {
     // first min(fileSize, maxPrefixBytes) bytes. Throws AppError::bitmapNotValid() for headers
     // that make no sense and AppError::pictureTooLarge() for a picture over the limits.
     static BmpHeader parse(std::span<const std::uint8_t> prefix, std::uint64_t fileSize);
+
+    // Reads and parses the headers at the start of the source.
+    static BmpHeader read(const BmpSource& source);
 };
 
 } // namespace quoralis

@@ -38,7 +38,8 @@ protected:
         const bool accepted = enter.isAccepted();
         QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(over, &dropped);
-        QCoreApplication::processEvents(); // the load runs once the drop has finished
+        QCoreApplication::processEvents(); // the load starts once the drop has finished
+        waitForLoad();
         return accepted;
     }
 };

@@ -44,6 +44,12 @@ protected:
         return button->picture() == holder->picture();
     }
 
+    // Waits until the picture being loaded is fitted, or its failure shown.
+    void waitForLoad()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->loading(); }, 20000));
+    }
+
     void next() { form->ImageNextClick(); }
     void back() { form->ImageBackClick(); }
 };

@@ -40,6 +40,7 @@ protected:
         writeFile(photo, BmpEncoder::encode(patternBitmap(640, 480)));
         fake.fileDialogs.answers = {photo};
         form->ImageChoose->OnClick(form->ImageChoose);
+        waitForLoad();
     }
 };
 

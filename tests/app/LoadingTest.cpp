@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace quoralis::test {
 namespace {
 
@@ -18,6 +22,7 @@ protected:
     void SetUp() override { qputenv("TMPDIR", temp.path().toLocal8Bit()); }
     void TearDown() override
     {
+        form.reset(); // a load still under way ends with the window
         qputenv("TMPDIR", oldTmp);
         EXPECT_TRUE(
             QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -31,10 +36,35 @@ protected:
         return path;
     }
 
-    void choose(const QString& path)
+    void click(const QString& path)
     {
         fake.fileDialogs.answers = {path};
         form->ImageChoose->OnClick(form->ImageChoose);
+    }
+
+    void choose(const QString& path)
+    {
+        click(path);
+        waitForLoad();
+    }
+
+    // A window whose loads wait, each at its start, until the test lets them go on (or they
+    // are asked to stop), so that the test can act while a load is under way.
+    struct HeldLoads {
+        std::atomic<bool> started = false;
+        std::atomic<bool> released = false;
+        std::atomic<bool> sawStop = false;
+    };
+    void holdLoads(HeldLoads& held)
+    {
+        form = std::make_unique<TForm1>(
+            fake.services, [&held](const QString& path, const StopRequest& stop) {
+                held.started = true;
+                while (!held.released && !stop.requested())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                held.sawStop = stop.requested();
+                return PictureLoader::load(path, stop);
+            });
     }
 };
 
@@ -47,10 +77,9 @@ TEST_F(LoadingTest, ABitmapIsFittedIntoThePreview)
     EXPECT_EQ(form->Image2->picture(), picture);
     EXPECT_TRUE(form->Image2->Visible());
     EXPECT_FALSE(form->imgLoading->Visible());
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     EXPECT_TRUE(form->SkipNextDrag);
-    EXPECT_FALSE(form->loading());
     EXPECT_EQ(form->WizardStep, 0);
-    EXPECT_EQ(fake.events.pumped, 5);
     const TFileDialog& dialog = fake.fileDialogs.shown.front();
     EXPECT_EQ(dialog.Filter,
               QStringLiteral(
@@ -97,7 +126,6 @@ TEST_F(LoadingTest, FailuresShowTheirMessageAndChangeNothing)
         EXPECT_EQ(form->ImageBorder->picture(), first) << c.name.toStdString();
         EXPECT_EQ(form->Image2->picture(), first) << c.name.toStdString();
         EXPECT_FALSE(form->imgLoading->Visible());
-        EXPECT_FALSE(form->loading());
     }
     fake.errors.messages.clear();
     choose(folder.filePath("missing.jpg"));
@@ -107,24 +135,58 @@ TEST_F(LoadingTest, FailuresShowTheirMessageAndChangeNothing)
 
 TEST_F(LoadingTest, CancellingTheDialogChangesNothing)
 {
-    choose(QString());
-    EXPECT_EQ(fake.events.pumped, 0);
+    click(QString());
+    EXPECT_FALSE(form->loading());
+    EXPECT_FALSE(form->imgLoading->Visible());
     EXPECT_FALSE(form->Image2->Visible());
     EXPECT_EQ(fake.fileDialogs.shown.size(), 1u);
 }
 
-TEST_F(LoadingTest, ClicksDuringALoadWaitButHelpAndCancelWork)
+TEST_F(LoadingTest, DuringALoadTheWindowIsBusyChooseNextAndBackWaitButHelpWorks)
 {
-    fake.events.whilePumping = [&] {
-        form->ImageNextClick();
-        form->ImageBackClick();
-        fake.fileDialogs.answers = {QStringLiteral("/nonexistent.bmp")};
-        form->ImageChoose->OnClick(form->ImageChoose);
-    };
-    choose(file("photo.bmp", BmpEncoder::encode(patternBitmap(40, 30))));
+    HeldLoads held;
+    holdLoads(held);
+    const TBitmap picture = patternBitmap(40, 30);
+    click(file("photo.bmp", BmpEncoder::encode(picture)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started.load(); }));
+
+    EXPECT_TRUE(form->loading());
+    EXPECT_TRUE(form->imgLoading->Visible());
+    EXPECT_EQ(form->cursor().shape(), Qt::WaitCursor);
+    form->ImageNextClick();
+    form->ImageBackClick();
+    click(QStringLiteral("/nonexistent.bmp"));
+    writeFile(folder.filePath("help_1.pdf"), "%PDF-1.4\n");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    form->ImageHelpClick();
+    QDir::setCurrent(previous);
     EXPECT_EQ(form->WizardStep, 0);
-    EXPECT_EQ(fake.fileDialogs.shown.size(), 1u);
+    EXPECT_EQ(fake.fileDialogs.shown.size(), 1u) << "a second Choose waits";
+    EXPECT_EQ(fake.documents.opened.size(), 1);
+    EXPECT_FALSE(form->Image2->Visible()) << "the images change only once the fit is complete";
+
+    held.released = true;
+    waitForLoad();
     EXPECT_TRUE(fake.errors.messages.isEmpty());
+    EXPECT_TRUE(form->Image2->Visible());
+    EXPECT_FALSE(form->imgLoading->Visible());
+    EXPECT_FALSE(held.sawStop);
+}
+
+TEST_F(LoadingTest, CancelDuringALoadStopsItAtOnceAndLeavesNothing)
+{
+    HeldLoads held;
+    holdLoads(held);
+    click(file("photo.jpg", readFile(corpusPath("libjpeg-turbo/testimages/testorig.jpg"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.started.load(); }));
+
+    form->ImageCancelClick(); // returns once the load has stopped
+    EXPECT_TRUE(held.sawStop);
+    EXPECT_FALSE(form->loading());
+    QTest::qWait(50); // an answer of the stopped load would arrive now
+    EXPECT_TRUE(fake.errors.messages.isEmpty());
+    EXPECT_FALSE(form->Image2->Visible());
 }
 
 } // namespace

@@ -26,6 +26,7 @@ protected:
         writeFile(photo, BmpEncoder::encode(patternBitmap(640, 480)));
         fake.fileDialogs.answers = {photo};
         form->ImageChoose->OnClick(form->ImageChoose);
+        waitForLoad();
         next();
         next();
         ASSERT_TRUE(fake.errors.messages.isEmpty());
@@ -86,6 +87,7 @@ TEST_F(MakeTest, TheFileHoldsTheChosenKindAndTheCaptionWhereItWasPlaced)
     for (StampKind kind : {StampKind::WhiteBorder, StampKind::Bleed}) {
         fake.fileDialogs.answers = {photo};
         form->ImageChoose->OnClick(form->ImageChoose);
+        waitForLoad();
         next();
         kind == StampKind::Bleed ? form->bleedRbClick() : form->BorderRbClick();
         next();
@@ -143,6 +145,7 @@ TEST_F(MakeTest, TheSameStampSavedTwiceGivesTheSameFile)
     // A new stamp of the same picture, through the whole wizard again.
     fake.fileDialogs.answers = {folder.filePath("photo.bmp")};
     form->ImageChoose->OnClick(form->ImageChoose);
+    waitForLoad();
     next();
     form->bleedRbClick();
     form->BorderRbClick();

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 namespace quoralis::test {
 
@@ -15,6 +16,9 @@ QByteArray makeStampThroughTheWindow(TForm1& form, FakeServices& fake, const QSt
 {
     fake.fileDialogs.answers = {photo};
     form.ImageChoose->OnClick(form.ImageChoose);
+    // The picture loads off the window's thread; Next waits for it.
+    if (!QTest::qWaitFor([&] { return !form.loading(); }, 20000))
+        return {};
     form.ImageNext->OnClick(form.ImageNext);
     form.ImageNext->OnClick(form.ImageNext);
     fake.fileDialogs.answers = {stamp};

@@ -20,7 +20,15 @@ namespace {
 // The table was made decoding each file in its own colour space, under a cap of 100 MP that
 // it reported as error 41.
 const std::map<QString, QString> departures = {
-    // Over 200 MP (or 65,500 a side): refused by the program's own limit, from the header.
+    // Over 200 MP or 65,500 a side: refused by the program's own limit, from the header.
+    {"jpeg-decoder/tests/crashtest/images/max_size.jpg",
+     AppError::pictureTooLarge(65535, 65535).message()},
+    {"libjpeg-turbo-seed-corpora/afl-testcases/jpeg/edges-only/images/"
+     "id:000245,src:000000,op:flip16,pos:163,+cov.jpg",
+     AppError::pictureTooLarge(32, 65503).message()},
+    {"libjpeg-turbo-seed-corpora/afl-testcases/jpeg/edges-only/images/"
+     "id:000246,src:000000,op:flip16,pos:165,+cov.jpg",
+     AppError::pictureTooLarge(65503, 32).message()},
     {"jpeg-decoder/tests/crashtest/images/imagetestsuite/6903d4538fd33c8fd0ded32cb30d618e.jpg",
      AppError::pictureTooLarge(49157, 27397).message()},
     {"libjpeg-turbo-seed-corpora/bugs/decompress/github_197/"

@@ -1,6 +1,6 @@
 // TJpegToBmp against libjpeg-turbo's own djpeg, on cut files, hostile headers, and the file
 // handling of Execute.
-#include "convert/JpegScanLimit.h"
+#include "convert/JpegWorkLimit.h"
 #include "raster/AppError.h"
 #include "tests/convert/JpegToBmpFixture.h"
 
@@ -125,7 +125,10 @@ TEST_F(JpegToBmpTest, PicturesOverTheLimitsAreRefusedFromTheHeader)
          "poc-a5182a46ba91d856f7a357927405d4912e673f29bb798a56a01349929704aee8_min",
          {},
          AppError::pictureTooLarge(35584, 18696).message()},
-        {"jpeg-decoder/tests/crashtest/images/max_size.jpg", {}, "JPEG error #41"},
+        // Over libjpeg's own limit of 65,500 a side: the same message.
+        {"jpeg-decoder/tests/crashtest/images/max_size.jpg",
+         {},
+         AppError::pictureTooLarge(65535, 65535).message()},
         {{}, headerClaiming(65500, 65500), AppError::pictureTooLarge(65500, 65500).message()},
         {{}, headerClaiming(20000, 10001), AppError::pictureTooLarge(20000, 10001).message()},
         // Within the limits, but its coefficients alone would take 1.2 GB: over libjpeg's
@@ -149,7 +152,7 @@ TEST_F(JpegToBmpTest, AtMostAHundredScans)
     EXPECT_EQ(convert(dataPath("convert/scans-100.jpg")), "");
     EXPECT_EQ(decoded().size(), QSize(16, 16));
     EXPECT_EQ(convert(dataPath("convert/scans-101.jpg")),
-              AppError::jpegError(JpegScanLimit::errorCode).message());
+              AppError::jpegError(JpegWorkLimit::errorCode).message());
 }
 
 TEST_F(JpegToBmpTest, ExecuteReplacesAnExistingBmpFile)

@@ -20,7 +20,7 @@ namespace {
 
 FittedPicture fit(const QString& path)
 {
-    return PictureLoader::fit(path, [] {});
+    return PictureLoader::load(path);
 }
 
 constexpr int pictureWidth = 150, pictureHeight = 96;
@@ -73,6 +73,35 @@ TEST_F(PictureFormatsTest, EveryOrientationOfEveryFormatFitsAsTheUprightPicture)
         for (const char* extension : {"jpg", "heic"}) {
             const QString name = QStringLiteral("o%1.%2").arg(value).arg(extension);
             EXPECT_TRUE(withinCodecError(fit(files->path(name)), expected)) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(PictureFormatsTest, TheFileDialogsPreviewEveryFormatUpright)
+{
+    // The preview is small and smoothly scaled: its middle pixel of each block is compared.
+    const QSize box(120, 120);
+    const QImage expected = upright.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    for (int value = 1; value <= 8; ++value) {
+        for (const char* extension : {"png", "tif", "webp", "jpg", "heic"}) {
+            const QString name = QStringLiteral("o%1.%2").arg(value).arg(extension);
+            SCOPED_TRACE(name.toStdString());
+            const PicturePreviewImage preview =
+                PictureLoader::preview(files->path(name), box, StopRequest::never());
+            EXPECT_EQ(preview.size, upright.size());
+            ASSERT_EQ(preview.image.size(), expected.size());
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 6; ++column) {
+                    const QPoint middle((2 * column + 1) * expected.width() / 12,
+                                        (2 * row + 1) * expected.height() / 8);
+                    const QColor want = expected.pixelColor(middle);
+                    const QColor got = preview.image.pixelColor(middle);
+                    EXPECT_LE(std::abs(got.red() - want.red()) +
+                                  std::abs(got.green() - want.green()) +
+                                  std::abs(got.blue() - want.blue()),
+                              48)
+                        << "block " << column << "," << row;
+                }
         }
     }
 }

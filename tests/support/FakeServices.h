@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -52,17 +51,6 @@ struct FakeServices {
         bool leftButtonDown() const override { return left; }
     } pointer;
 
-    struct Events : EventPump {
-        int pumped = 0;
-        std::function<void()> whilePumping; // runs at each pump, as a click arriving meanwhile
-        void processMessages() override
-        {
-            ++pumped;
-            if (whilePumping)
-                whilePumping();
-        }
-    } events;
-
     struct Errors : ErrorReporter {
         QStringList messages;
         void showError(const QString& message) override { messages << message; }
@@ -79,8 +67,7 @@ struct FakeServices {
         }
     } windows;
 
-    DesktopServices services{fileDialogs, colorDialogs, documents, pointer,
-                             events,      errors,       windows};
+    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, errors, windows};
 };
 
 } // namespace quoralis::test

@@ -1,8 +1,10 @@
 // Draws every picture the program carries into <output folder>/<component name>.png, and each
-// picture shown on screen once more at twice the resolution into <component name>@2x.png.
+// picture shown on screen once more at twice the resolution into <component name>@2x.png; and
+// each picture's pixels ready to show into a .pixels file beside it, which the program embeds.
 // Usage: quoralis_artgen <output folder> [expected names...]; with expected names the run fails
 // when the drawn set differs, so the build's list and the drawings cannot drift apart.
 
+#include "assets/ArtworkPixels.h"
 #include "tools/artgen/ArtPalette.h"
 #include "tools/artgen/DrawingHelpers.h"
 #include "tools/artgen/FurnitureArt.h"
@@ -13,6 +15,7 @@
 #include "tools/artgen/StampTemplateArt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSet>
@@ -104,6 +107,13 @@ int main(int argc, char* argv[])
         const QString path = output.filePath(picture.name + QStringLiteral(".png"));
         if (!picture.image.save(path, "PNG")) {
             complain(QStringLiteral("cannot write %1").arg(path));
+            return 1;
+        }
+        // The pixels as the PNG file gives them back, so that both say exactly the same.
+        QFile pixels(output.filePath(picture.name + QStringLiteral(".pixels")));
+        const QByteArray bytes = quoralis::ArtworkPixels::encode(QImage(path, "PNG"));
+        if (!pixels.open(QIODevice::WriteOnly) || pixels.write(bytes) != bytes.size()) {
+            complain(QStringLiteral("cannot write %1").arg(pixels.fileName()));
             return 1;
         }
     }

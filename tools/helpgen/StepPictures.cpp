@@ -7,6 +7,7 @@
 #include "platform/TEdit.h"
 #include "platform/TRxSlider.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstdio>
@@ -21,7 +22,6 @@ struct StandInDesktop : FileDialogRunner,
                         ColorDialogRunner,
                         DocumentOpener,
                         PointerState,
-                        EventPump,
                         ErrorReporter,
                         WindowSystem {
     explicit StandInDesktop(QString photo) : photoPath(std::move(photo)) {}
@@ -30,7 +30,6 @@ struct StandInDesktop : FileDialogRunner,
     std::optional<TColor> run(TColor) override { return std::nullopt; }
     bool open(const QString&) override { return true; }
     bool leftButtonDown() const override { return false; }
-    void processMessages() override {}
     bool cutsAndPlacesWindows() const override { return true; }
     bool startSystemMove(QWidget&) override { return false; }
     void showError(const QString& message) override
@@ -41,7 +40,7 @@ struct StandInDesktop : FileDialogRunner,
 
     QString photoPath;
     bool failed = false;
-    DesktopServices services{*this, *this, *this, *this, *this, *this, *this};
+    DesktopServices services{*this, *this, *this, *this, *this, *this};
 };
 
 QImage snapshot(TForm1& form)
@@ -68,6 +67,9 @@ QList<QImage> StepPictures::render(const QString& photoPath)
 
     QList<QImage> pictures{snapshot(form)};
     form.ImageChooseClick();
+    // The picture loads on a thread of its own; its answer comes through the event loop.
+    while (form.loading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     form.ImageNextClick();
     pictures << snapshot(form);
 

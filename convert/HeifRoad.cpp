@@ -1,7 +1,6 @@
-#include "convert/HeifPictureReader.h"
+#include "convert/HeifRoad.h"
 
 #include "convert/HeifTransforms.h"
-#include "convert/MappedFile.h"
 #include "convert/RgbRows.h"
 #include "convert/SrgbConversion.h"
 #include "raster/AppError.h"
@@ -9,8 +8,9 @@
 #include "raster/PictureLimits.h"
 #include "raster/StampSampler.h"
 
+#include <QImage>
+
 #include <libheif/heif.h>
-#include <memory>
 #include <vector>
 
 namespace quoralis {
@@ -104,75 +104,133 @@ SrgbConversion colourConversionOf(const heif_image_handle& handle)
     }
 }
 
+// Decodes a picture to interleaved 8-bit RGB or RGBA; libheif turns it upright unless told not to.
+HeifPointer<heif_image> decode(heif_image_handle& handle, bool turn, const HeifFailure& failure)
+{
+    HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
+    options->ignore_transformations = turn ? 0 : 1;
+    options->convert_hdr_to_8bit = 1;
+    const bool alpha = heif_image_handle_has_alpha_channel(&handle) != 0;
+    heif_image* image = nullptr;
+    failure.check(heif_decode_image(
+        &handle, &image, heif_colorspace_RGB,
+        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
+    return HeifPointer<heif_image>(image);
+}
+
 } // namespace
 
-FittedPicture HeifPictureReader::fit(const QString& path)
+struct HeifRoad::Handles {
+    HeifPointer<heif_context> context{heif_context_alloc()};
+    HeifPointer<heif_image_handle> primary;
+};
+
+HeifRoad::HeifRoad(const QString& path, const StopRequest& stop)
+    : m_path(path), m_stop(stop), m_file(path), m_heif(std::make_unique<Handles>())
 {
-    const MappedFile file(path);
-    const HeifFailure failure(path);
-    HeifPointer<heif_context> context(heif_context_alloc());
+}
+
+HeifRoad::~HeifRoad() = default;
+
+PictureHeader HeifRoad::readHeader()
+{
+    const HeifFailure failure(m_path);
     // libheif's own limit on a side, lower than the program's, would refuse pictures the program
     // takes, or name a picture over the program's limits damaged; the program's limits are
     // checked before anything is decoded.
-    heif_context_set_maximum_image_size_limit(context.get(), 1 << 20);
-    failure.check(heif_context_read_from_memory_without_copy(context.get(), file.bytes().data(),
-                                                             file.bytes().size(), nullptr));
-    heif_image_handle* rawHandle = nullptr;
-    failure.check(heif_context_get_primary_image_handle(context.get(), &rawHandle));
-    const HeifPointer<heif_image_handle> handle(rawHandle);
+    heif_context_set_maximum_image_size_limit(m_heif->context.get(), 1 << 20);
+    failure.check(heif_context_read_from_memory_without_copy(
+        m_heif->context.get(), m_file.bytes().data(), m_file.bytes().size(), nullptr));
+    heif_image_handle* primary = nullptr;
+    failure.check(heif_context_get_primary_image_handle(m_heif->context.get(), &primary));
+    m_heif->primary.reset(primary);
 
-    // libheif 1.15 gives the size in the file's "ispe" box, as stored, before any turn.
-    const int width = heif_image_handle_get_width(handle.get());
-    const int height = heif_image_handle_get_height(handle.get());
+    // libheif gives the size as seen, after its rotation: a picture turned a quarter is stored
+    // with its sides the other way round.
+    const int width = heif_image_handle_get_width(primary);
+    const int height = heif_image_handle_get_height(primary);
     if (!PictureLimits::accepts(width, height))
         throw AppError::pictureTooLarge(width, height);
-
     // Turning and mirroring are left to the fits, which cost nothing, rather than to libheif,
     // which would decode a second, turned copy of the picture. Anything else (a crop) libheif
     // does, and then the picture comes out of it upright.
-    const std::optional<Orientation> orientation = readHeifOrientation(file.bytes());
-    HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
-    options->ignore_transformations = orientation ? 1 : 0;
-    options->convert_hdr_to_8bit = 1;
-
-    const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
-    const bool premultiplied = heif_image_handle_is_premultiplied_alpha(handle.get()) != 0;
+    m_orientation = readHeifOrientation(m_file.bytes());
+    const Orientation orientation = m_orientation.value_or(Orientation::Normal);
+    m_storedSize = swapsSides(orientation) ? QSize(height, width) : QSize(width, height);
     qCInfo(lcLoading) << "HEIF picture" << width << "x" << height << "orientation"
-                      << (orientation ? int(*orientation) : 0) << (alpha ? "with alpha" : "");
-    heif_image* rawImage = nullptr;
-    failure.check(heif_decode_image(
-        handle.get(), &rawImage, heif_colorspace_RGB,
-        alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
-    HeifPointer<heif_image> image(rawImage);
+                      << int(orientation);
+    return PictureHeader{m_storedSize.width(), m_storedSize.height(), orientation};
+}
 
-    // The decoded size, which files written by some encoders give wrongly in "ispe".
-    const int decodedWidth = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int decodedHeight = heif_image_get_height(image.get(), heif_channel_interleaved);
+void HeifRoad::feed(StampSampler& sampler)
+{
+    const HeifFailure failure(m_path);
+    heif_image_handle& handle = *m_heif->primary;
+    m_stop.check();
+    const HeifPointer<heif_image> image = decode(handle, !m_orientation, failure);
+    m_stop.check();
+
+    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* pixels =
         heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!pixels || !PictureLimits::accepts(decodedWidth, decodedHeight))
+    if (!pixels || !PictureLimits::accepts(width, height))
         failure.check({heif_error_Decoder_plugin_error, heif_suberror_Unspecified, "no pixels"});
+    // A crop that libheif made, or a size that some encoders give wrongly in "ispe", changes the
+    // picture the fits are made for.
+    if (!m_orientation || QSize(width, height) != m_storedSize)
+        sampler = StampSampler(width, height, m_orientation.value_or(Orientation::Normal));
 
-    StampSampler sampler(decodedWidth, decodedHeight, orientation.value_or(Orientation::Normal));
-    std::vector<std::uint8_t> row(std::size_t(decodedWidth) * 3);
+    const bool alpha = heif_image_handle_has_alpha_channel(&handle) != 0;
+    const bool premultiplied = heif_image_handle_is_premultiplied_alpha(&handle) != 0;
+    std::vector<std::uint8_t> row(std::size_t(width) * 3);
     for (int y : sampler.rowsNeeded()) {
         const std::uint8_t* source = pixels + std::size_t(y) * std::size_t(stride);
         if (alpha)
-            rgbaOverWhiteToBgr(source, row.data(), decodedWidth, premultiplied);
+            rgbaOverWhiteToBgr(source, row.data(), width, premultiplied);
         else
-            rgbToBgr(source, row.data(), decodedWidth);
+            rgbToBgr(source, row.data(), width);
         sampler.takeRow(y, row.data());
     }
-    image.reset();
+}
 
-    FittedPicture fitted{sampler.takeStamp(), sampler.takeInset()};
-    const SrgbConversion colours = colourConversionOf(*handle);
-    if (colours.changesPixels())
-        qCInfo(lcLoading) << "converting from" << colours.sourceDescription() << "to sRGB";
-    colours.apply(fitted.stamp);
-    colours.apply(fitted.inset);
-    return fitted;
+QImage HeifRoad::readPreview(QSize box)
+{
+    const HeifFailure failure(m_path);
+    heif_image_handle* shown = m_heif->primary.get();
+    HeifPointer<heif_image_handle> thumbnail;
+    heif_item_id thumbnailId = 0;
+    if (heif_image_handle_get_list_of_thumbnail_IDs(shown, &thumbnailId, 1) == 1) {
+        heif_image_handle* handle = nullptr;
+        failure.check(heif_image_handle_get_thumbnail(shown, thumbnailId, &handle));
+        thumbnail.reset(handle);
+        shown = handle;
+    }
+    const long long pixels =
+        (long long)heif_image_handle_get_width(shown) * heif_image_handle_get_height(shown);
+    if (pixels > previewPixelLimit)
+        return {};
+    m_stop.check();
+    const HeifPointer<heif_image> image = decode(*shown, true, failure);
+    m_stop.check();
+    int stride = 0;
+    const std::uint8_t* data =
+        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const bool alpha = heif_image_handle_has_alpha_channel(shown) != 0;
+    const QImage decoded(data, heif_image_get_width(image.get(), heif_channel_interleaved),
+                         heif_image_get_height(image.get(), heif_channel_interleaved), stride,
+                         alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (!data || decoded.isNull())
+        return {};
+    // Scaling copies the pixels out of libheif's image before it is released.
+    return decoded.scaled(decoded.size().scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+SrgbConversion HeifRoad::colourConversion() const
+{
+    return m_heif->primary ? colourConversionOf(*m_heif->primary) : SrgbConversion();
 }
 
 } // namespace quoralis

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "convert/MappedFile.h"
+#include "convert/PictureRoad.h"
+#include "raster/StopRequest.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QString>
+
+namespace quoralis {
+
+// PNG, WebP and TIFF files, read through Qt's image readers: upright by their EXIF orientation,
+// in sRGB by their embedded colour profile, 16-bit channels reduced to 8, transparent parts over
+// white; of an animation or a multi-page file, the first picture. Qt decodes the picture whole;
+// the stop request is checked before and after.
+class QtImageRoad : public PictureRoad {
+public:
+    enum class Format { Png, Webp, Tiff };
+
+    // Opens and maps the file; throws AppError::cannotOpenFile().
+    QtImageRoad(const QString& path, Format format, const StopRequest& stop);
+
+    // Throws the picture size limit (checked before any pixel memory is taken), or the message
+    // for a file that is damaged or not of the format its name says.
+    PictureHeader readHeader() override;
+    void feed(StampSampler& sampler) override;
+    // The picture, if it has at most previewPixelLimit pixels; a null image for a larger one.
+    QImage readPreview(QSize box) override;
+    SrgbConversion colourConversion() const override { return m_colours; }
+
+    static constexpr long long previewPixelLimit = 16'000'000;
+
+private:
+    QImage readFrame();
+
+    QString m_path;
+    Format m_format;
+    const StopRequest& m_stop;
+    MappedFile m_file;
+    QBuffer m_buffer; // over the mapped bytes: the reader never opens the path again
+    QImageReader m_reader;
+    QSize m_size;
+    Orientation m_orientation = Orientation::Normal;
+    bool m_fileHasProfile = false;
+    SrgbConversion m_colours;
+};
+
+} // namespace quoralis
