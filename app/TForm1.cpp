@@ -93,6 +93,9 @@ void TForm1::FormClose()
 
 void TForm1::ImageCancelClick()
 {
+    // Gone from the screen at once, even while libheif or Qt finish decoding a picture, which
+    // they cannot be asked to stop.
+    hide();
     stopLoading();
     QCoreApplication::exit(0);
 }
