@@ -1,6 +1,7 @@
 #include "convert/QtImageRoad.h"
 
 #include "convert/ChunkMetadata.h"
+#include "convert/MappedFile.h"
 #include "convert/RgbRows.h"
 #include "convert/SrgbConversion.h"
 #include "convert/UprightImage.h"
@@ -84,11 +85,8 @@ void feedRows(const QImage& frame, StampSampler& sampler)
 QtImageRoad::QtImageRoad(const QString& path, Format format, const StopRequest& stop)
     : m_path(path), m_format(format), m_stop(stop), m_file(path)
 {
-    const std::span<const std::uint8_t> bytes = m_file.bytes();
-    m_buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                             qsizetype(bytes.size())));
-    m_buffer.open(QIODevice::ReadOnly);
-    m_reader.setDevice(&m_buffer);
+    m_device.open(m_file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
+    m_reader.setDevice(&m_device);
     m_reader.setFormat(infoOf(format).qtName);
     m_reader.setDecideFormatFromContent(false);
     m_reader.setAutoTransform(false);
@@ -97,12 +95,14 @@ QtImageRoad::QtImageRoad(const QString& path, Format format, const StopRequest& 
 PictureHeader QtImageRoad::readHeader()
 {
     const FormatInfo info = infoOf(m_format);
+    // Mapped only while the metadata is read, so that the pages it touches are soon let go.
+    const MappedFile bytes(m_file, m_path);
     if (m_format == Format::Png) {
-        const PngMetadata png = readPngMetadata(m_file.bytes());
+        const PngMetadata png = readPngMetadata(bytes.bytes());
         m_orientation = png.orientation;
         m_fileHasProfile = png.hasIccProfile;
     } else if (m_format == Format::Webp) {
-        const PictureMetadata webp = readWebpMetadata(m_file.bytes());
+        const PictureMetadata webp = readWebpMetadata(bytes.bytes());
         m_orientation = webp.orientation;
         m_colours = SrgbConversion::fromIccProfile(webp.iccProfile);
     } else {

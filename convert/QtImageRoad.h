@@ -1,10 +1,10 @@
 #pragma once
 
-#include "convert/MappedFile.h"
 #include "convert/PictureRoad.h"
+#include "raster/RegularFile.h"
 #include "raster/StopRequest.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QString>
 
@@ -18,7 +18,7 @@ class QtImageRoad : public PictureRoad {
 public:
     enum class Format { Png, Webp, Tiff };
 
-    // Opens and maps the file; throws AppError::cannotOpenFile().
+    // Opens the file; throws AppError::cannotOpenFile().
     QtImageRoad(const QString& path, Format format, const StopRequest& stop);
 
     // Throws the picture size limit (checked before any pixel memory is taken), or the message
@@ -37,8 +37,8 @@ private:
     QString m_path;
     Format m_format;
     const StopRequest& m_stop;
-    MappedFile m_file;
-    QBuffer m_buffer; // over the mapped bytes: the reader never opens the path again
+    RegularFile m_file;
+    QFile m_device; // the file opened once, which the reader never opens again by name
     QImageReader m_reader;
     QSize m_size;
     Orientation m_orientation = Orientation::Normal;
