@@ -12,8 +12,7 @@ namespace quoralis {
 // at start-up (decoding PNG pictures took most of it). A 16-byte header ("QART", then width,
 // height and QImage format as little-endian 32-bit words) and the rows, top first, each width ×
 // bytes per pixel long padded to a multiple of 4 bytes, as an image's rows are laid out. Opaque
-// pictures are kept in the surfaces' blue-green-red format, the rest as 32-bit ARGB. The embedded
-// data is compressed by the resource compiler.
+// pictures are kept in the surfaces' blue-green-red format, the rest as 32-bit ARGB.
 struct ArtworkPixels {
     static constexpr std::size_t headerBytes = 16;
 
