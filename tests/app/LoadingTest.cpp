@@ -1,6 +1,7 @@
 #include "platform/TLabel.h"
 #include "raster/BmpEncoder.h"
 #include "tests/app/FormFixture.h"
+#include "tests/support/PrivateTemporaryFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,17 +17,12 @@ namespace {
 class LoadingTest : public FormFixture {
 protected:
     QTemporaryDir folder;
-    QTemporaryDir temp; // the program's temporary folder during the test
-    QByteArray oldTmp = qgetenv("TMPDIR");
+    PrivateTemporaryFolder temp; // the program's temporary folder during the test
 
-    void SetUp() override { qputenv("TMPDIR", temp.path().toLocal8Bit()); }
     void TearDown() override
     {
         form.reset(); // a load still under way ends with the window
-        qputenv("TMPDIR", oldTmp);
-        EXPECT_TRUE(
-            QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            << "a temporary file was left behind";
+        EXPECT_TRUE(temp.isEmpty()) << "a temporary file was left behind";
     }
 
     QString file(const QString& name, const QByteArray& bytes)

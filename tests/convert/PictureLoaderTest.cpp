@@ -11,6 +11,7 @@
 #include "raster/BmpEncoder.h"
 #include "raster/StampFitter.h"
 #include "tests/convert/ConvertTestSupport.h"
+#include "tests/support/PrivateTemporaryFolder.h"
 #include "tests/support/TestData.h"
 
 #include <QDir>
@@ -127,17 +128,9 @@ TEST(PictureLoaderTest, OddSizesFitAsFromTheWholePicture)
 class HostileLoadTest : public testing::Test {
 protected:
     QTemporaryDir folder;
-    QTemporaryDir temp; // the program's temporary folder during the test
-    QByteArray oldTmp = qgetenv("TMPDIR");
+    PrivateTemporaryFolder temp; // the program's temporary folder during the test
 
-    void SetUp() override { qputenv("TMPDIR", temp.path().toLocal8Bit()); }
-    void TearDown() override
-    {
-        qputenv("TMPDIR", oldTmp);
-        EXPECT_TRUE(
-            QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            << "a temporary file was left behind";
-    }
+    void TearDown() override { EXPECT_TRUE(temp.isEmpty()) << "a temporary file was left behind"; }
 
     QString file(const QString& name, const QByteArray& bytes, qint64 sparseSize = 0)
     {
