@@ -31,6 +31,9 @@ public:
     // Whether decoding stopped because the file held more than the limit allows.
     bool overran() const { return m_overran; }
 
+    // Hands the decoder these bytes in place of the file's own from offset on.
+    void replaceBytes(std::uint64_t offset, std::vector<JOCTET> bytes);
+
 private:
     static JpegFileSource& of(j_decompress_ptr decoder);
     static void start(j_decompress_ptr decoder);
@@ -39,10 +42,13 @@ private:
     static void end(j_decompress_ptr decoder);
 
     void supplyEndMarker();
+    void overlayReplacement(std::size_t count);
 
     jpeg_source_mgr m_base{};
     int m_descriptor;
     std::vector<JOCTET> m_buffer;
+    std::uint64_t m_replacedAt = 0;
+    std::vector<JOCTET> m_replacement;
     std::uint64_t m_read = 0; // bytes read from the file into the buffer
     std::uint64_t m_limit = UINT64_MAX;
     bool m_readAny = false;

@@ -61,15 +61,12 @@ private:
     bool m_broken = false;
 };
 
-} // namespace
-
-PictureMetadata readJpegMetadata(std::span<const std::uint8_t> start)
+// Calls visit(marker, offset of the segment's payload, payload) for each segment with a length
+// before the first scan, as long as visit returns true.
+template <typename Visit> void forEachSegment(std::span<const std::uint8_t> start, Visit visit)
 {
-    PictureMetadata metadata;
     if (start.size() < 2 || start[0] != 0xFF || start[1] != 0xD8)
-        return metadata;
-    bool orientationFound = false;
-    IccChunks icc;
+        return;
     std::size_t at = 2;
     while (at < start.size()) {
         // Like libjpeg, skip stray bytes before a marker, and the fill bytes of a marker.
@@ -91,17 +88,50 @@ PictureMetadata readJpegMetadata(std::span<const std::uint8_t> start)
         const std::size_t length = std::size_t(start[at]) << 8 | start[at + 1];
         if (length < 2 || length > start.size() - at)
             break;
-        const auto payload = start.subspan(at + 2, length - 2);
+        if (!visit(marker, at + 2, start.subspan(at + 2, length - 2)))
+            break;
+        at += length;
+    }
+}
+
+// The start-of-frame markers: every SOFn but DHT, JPG and DAC, which share their range.
+bool startsFrame(std::uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+} // namespace
+
+PictureMetadata readJpegMetadata(std::span<const std::uint8_t> start)
+{
+    PictureMetadata metadata;
+    bool orientationFound = false;
+    IccChunks icc;
+    forEachSegment(start, [&](std::uint8_t marker, std::size_t, auto payload) {
         if (marker == markerApp1 && !orientationFound && startsWith(payload, "Exif\0\0", 6)) {
             metadata.orientation = exifOrientation(payload);
             orientationFound = true;
         } else if (marker == markerApp2 && startsWith(payload, "ICC_PROFILE\0", 12)) {
             icc.add(payload);
         }
-        at += length;
-    }
+        return true;
+    });
     metadata.iccProfile = icc.joined();
     return metadata;
+}
+
+std::size_t jpegFrameHeightOffset(std::span<const std::uint8_t> start)
+{
+    std::size_t offset = 0;
+    forEachSegment(start, [&](std::uint8_t marker, std::size_t at, auto payload) {
+        if (!startsFrame(marker))
+            return true;
+        // The payload starts with the sample precision, then the height.
+        if (payload.size() >= 3)
+            offset = at + 1;
+        return false;
+    });
+    return offset;
 }
 
 } // namespace quoralis

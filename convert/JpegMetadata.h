@@ -15,4 +15,8 @@ namespace quoralis {
 // the decoder reports if the file is damaged.
 PictureMetadata readJpegMetadata(std::span<const std::uint8_t> start);
 
+// Where the picture's height is written in the frame header, the first one before the first scan,
+// counted from the file's start; 0 when the given bytes hold none.
+std::size_t jpegFrameHeightOffset(std::span<const std::uint8_t> start);
+
 } // namespace quoralis

@@ -209,7 +209,17 @@ void JpegReader::readCmyk(std::uint8_t* const* rows, int count)
 
 bool JpegReader::skipsExactly() const
 {
-    return m_output != Output::QuantisedGrey;
+    return m_decoder.jpeg_color_space != JCS_GRAYSCALE;
+}
+
+std::uint64_t JpegReader::coefficientBytes() const
+{
+    return pictureSamples(m_decoder) * sizeof(JCOEF);
+}
+
+void JpegReader::shortenTo(int rows, std::uint64_t heightOffset)
+{
+    m_source.replaceBytes(heightOffset, {JOCTET(rows >> 8), JOCTET(rows & 0xFF)});
 }
 
 void JpegReader::skipRows(int count)

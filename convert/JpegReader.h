@@ -45,6 +45,12 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
+    // Makes the reader decode only the top rows of the picture, as if the file's frame header,
+    // whose height field lies at heightOffset, gave that height. The rows are those of the
+    // whole picture but for the last few, which the rows below would change through upsampling
+    // and block smoothing. Called before readHeader().
+    void shortenTo(int rows, std::uint64_t heightOffset);
+
     // Reads the markers up to the first scan. Throws AppError::pictureTooLarge() for a
     // picture over the program's limits, before any pixel memory is taken.
     void readHeader();
@@ -78,9 +84,19 @@ public:
     // 3 * outputWidth() bytes.
     void readRows(std::uint8_t* const* rows, int count);
 
-    // Whether skipRows() leaves every row that is read exactly as a full decode gives it: so
-    // it does unless colours are dithered, which carries each row's error into the next.
+    // Whether skipRows() leaves every row that is read exactly as a full decode with start()
+    // gives it: so it does unless colours are dithered, as in a grey picture, which carries each
+    // row's error into the next. Known once the header is read.
     bool skipsExactly() const;
+
+    // The memory libjpeg takes for the whole picture's coefficients when it holds them, as for
+    // a progressive file. Known once the header is read.
+    std::uint64_t coefficientBytes() const;
+
+    // The most bytes of the file the decoder may read (set by readHeader() from the picture's
+    // size), to give a reader of part of the picture the whole one's allowance.
+    std::uint64_t byteLimit() const { return m_source.limit(); }
+    void setByteLimit(std::uint64_t bytes) { m_source.setLimit(bytes); }
 
     // Passes over the next count rows without handing them out, decoding no more of them than
     // the rows after them need.

@@ -4,6 +4,7 @@
 #include "convert/JpegMetadata.h"
 #include "convert/MappedFile.h"
 #include "convert/SplitJpegDecode.h"
+#include "convert/SplitProgressiveDecode.h"
 #include "convert/TJpegToBmp.h"
 #include "convert/UnnamedTemporaryFile.h"
 #include "convert/UprightImage.h"
@@ -48,6 +49,7 @@ PictureHeader JpegRoad::readHeader()
         PictureMetadata metadata = readJpegMetadata(head.bytes());
         m_orientation = metadata.orientation;
         m_iccProfile = std::move(metadata.iccProfile);
+        m_heightOffset = jpegFrameHeightOffset(head.bytes());
     }
     m_reader.readHeader();
     return PictureHeader{m_reader.width(), m_reader.height(), m_orientation};
@@ -55,15 +57,22 @@ PictureHeader JpegRoad::readHeader()
 
 void JpegRoad::feed(StampSampler& sampler)
 {
-    m_reader.start();
     const UnnamedTemporaryFile temporary;
     BmpBandWriter writer(temporary.descriptor(), m_reader.width(), m_reader.height(),
                          [&](int error) { return temporary.writeError(error); });
     const std::vector<int>& rows = sampler.rowsNeeded();
-    if (const int split = SplitJpegDecode::splitRow(m_reader, rows); split > 0)
-        SplitJpegDecode::run(m_reader, m_file.descriptor(), writer, rows, split, m_stop);
-    else
-        TJpegToBmp::decode(m_reader, writer, rows);
+    if (const int split =
+            SplitProgressiveDecode::splitRow(m_reader, rows, m_file.size(), m_heightOffset);
+        split > 0) {
+        SplitProgressiveDecode::run(m_reader, m_file.descriptor(), m_heightOffset, writer, rows,
+                                    split, m_stop);
+    } else {
+        m_reader.start();
+        if (const int split = SplitJpegDecode::splitRow(m_reader, rows); split > 0)
+            SplitJpegDecode::run(m_reader, m_file.descriptor(), writer, rows, split, m_stop);
+        else
+            TJpegToBmp::decode(m_reader, writer, rows);
+    }
 
     const BmpSource bmp = BmpSource::fromFile(temporary.descriptor(), writer.fileBytes());
     BmpRowPicker::pick(

@@ -12,7 +12,7 @@ namespace quoralis {
 // JPEG files, turned upright by their EXIF orientation: decoded at full scale into a nameless
 // temporary BMP file, whose needed rows are then read back as a BMP's are. Where the decoder can
 // pass over rows without changing the others, only the rows the sampler needs are decoded in full
-// and written, and a picture in one scan is decoded on two threads.
+// and written, and the picture is decoded on two threads.
 class JpegRoad : public PictureRoad {
 public:
     // Opens the file; throws AppError::cannotOpenFile().
@@ -34,6 +34,7 @@ private:
     QString m_path;
     Orientation m_orientation = Orientation::Normal; // by the EXIF tag
     QByteArray m_iccProfile;
+    std::uint64_t m_heightOffset = 0; // of the frame header's height field, 0 if not found
 };
 
 } // namespace quoralis

@@ -204,6 +204,27 @@ TEST(JpegMetadata, ASegmentCutShortEndsTheWalkWithWhatWasFound)
     }
 }
 
+TEST(JpegMetadata, WhereTheFrameHeaderGivesTheHeight)
+{
+    const QByteArray app0 = segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+    const QByteArray huffman = segment(0xC4, QByteArray(20, 1)); // DHT shares the SOFn range
+    const QByteArray progressive = segment(0xC2, QByteArray("\x08\x01\x00\x02\x00", 5));
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::size_t offset; // of the height field; 0 for none
+    } cases[] = {
+        {"after other segments", jpegWith(app0 + huffman + progressive),
+         std::size_t(2 + app0.size() + huffman.size() + 5)},
+        {"the first frame header counts", jpegWith(progressive + progressive), 7},
+        {"a baseline one", jpegWith(segment(0xC0, QByteArray(6, 1))), 7},
+        {"none before the scan", jpegWith(app0) + progressive, 0},
+        {"too short to hold a height", jpegWith(segment(0xC2, QByteArray(2, 8))), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jpegFrameHeightOffset(bytesOf(c.file)), c.offset) << c.name;
+}
+
 // A PNG chunk; the CRC is not checked by the walk.
 QByteArray pngChunk(const char* type, const QByteArray& data)
 {
