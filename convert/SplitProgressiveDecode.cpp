@@ -20,6 +20,10 @@ namespace {
 constexpr long long entropyCostPerByte = 80;
 constexpr long long outputCostPerPixel = 7;
 
+// The most memory the second decoder's coefficients may take: those of the top four fifths of a
+// 48-megapixel 4:2:0 photo fit.
+constexpr std::uint64_t maxSecondCoefficientBytes = std::uint64_t(160) << 20;
+
 } // namespace
 
 int SplitProgressiveDecode::splitRow(const JpegReader& reader, const std::vector<int>& rows,
@@ -46,9 +50,14 @@ int SplitProgressiveDecode::splitRow(const JpegReader& reader, const std::vector
         if (top < whole + outputBelow[std::size_t(k)])
             continue;
         const int split = k * blockRow;
-        const double kept = double(k + marginBlockRows) / blockRows;
-        const bool fitsMemory = double(reader.coefficientBytes()) * (1 + kept) <=
-                                2.0 * 3 * reader.width() * reader.height();
+        // The second decoder holds the coefficients above its cut. Together the two stay within
+        // twice the picture's pixels, and the second's part within a bound, so that a huge
+        // picture does not push a small machine into swapping, which would cost more than the
+        // second thread gains.
+        const double second = double(reader.coefficientBytes()) * (k + marginBlockRows) / blockRows;
+        const bool fitsMemory = double(reader.coefficientBytes()) + second <=
+                                    2.0 * 3 * reader.width() * reader.height() &&
+                                second <= double(maxSecondCoefficientBytes);
         return fitsMemory && split > rows.front() && split <= rows.back() ? split : 0;
     }
     return 0;

@@ -24,7 +24,7 @@ public:
     // The row where the calling thread takes over, on a block-row boundary, for a reader whose
     // header is read; 0 when splitting does not pay or is not exact: a picture in one scan,
     // dithered colours, chosen rows on one side only, a single processor, no frame height found,
-    // or coefficients that would take more than twice the memory of the picture's pixels.
+    // or a second decoder whose coefficients would take too much memory.
     static int splitRow(const JpegReader& reader, const std::vector<int>& rows,
                         std::uint64_t fileBytes, std::uint64_t heightOffset);
 
