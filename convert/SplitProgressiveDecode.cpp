@@ -71,7 +71,9 @@ void SplitProgressiveDecode::run(JpegReader& whole, int descriptor, std::uint64_
     const std::span<const int> above(rows.begin(), split), below(split, rows.end());
     const int topHeight =
         std::min(whole.height(), splitRow + marginBlockRows * whole.blockRowHeight());
+    // Read here: the calling thread's decoder is busy once the other thread runs.
     const std::uint64_t byteLimit = whole.byteLimit();
+    const int width = whole.width();
     qCDebug(lcLoading) << "decoding a progressive picture on two threads from row" << splitRow;
 
     StopRequest stopTop(&stop);
@@ -83,7 +85,7 @@ void SplitProgressiveDecode::run(JpegReader& whole, int descriptor, std::uint64_
             top.readHeader();
             // Another frame header than the one found, as in a damaged file, would give a
             // picture of another size.
-            if (top.height() != topHeight || top.width() != whole.width())
+            if (top.height() != topHeight || top.width() != width)
                 throw std::runtime_error("the frame header was not where it was looked for");
             top.setByteLimit(byteLimit);
             top.start();
