@@ -1,5 +1,6 @@
 #include "convert/HeifRoad.h"
 
+#include "convert/HeifLibrary.h"
 #include "convert/HeifTransforms.h"
 #include "convert/RgbRows.h"
 #include "convert/SrgbConversion.h"
@@ -10,19 +11,20 @@
 
 #include <QImage>
 
-#include <libheif/heif.h>
 #include <vector>
 
 namespace quoralis {
 
 namespace {
 
+// libheif's objects exist only once the library is loaded.
 struct HeifDeleter {
-    void operator()(heif_context* context) const { heif_context_free(context); }
-    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
-    void operator()(heif_image* image) const { heif_image_release(image); }
-    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
-    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+    static const HeifLibrary& heif() { return HeifLibrary::get(QString()); }
+    void operator()(heif_context* context) const { heif().context_free(context); }
+    void operator()(heif_image_handle* handle) const { heif().image_handle_release(handle); }
+    void operator()(heif_image* image) const { heif().image_release(image); }
+    void operator()(heif_decoding_options* options) const { heif().decoding_options_free(options); }
+    void operator()(heif_color_profile_nclx* nclx) const { heif().nclx_color_profile_free(nclx); }
 };
 template <typename T> using HeifPointer = std::unique_ptr<T, HeifDeleter>;
 
@@ -81,20 +83,20 @@ QColorSpace colourSpaceOf(const heif_color_profile_nclx& nclx)
                        gamma);
 }
 
-SrgbConversion colourConversionOf(const heif_image_handle& handle)
+SrgbConversion colourConversionOf(const HeifLibrary& heif, const heif_image_handle& handle)
 {
-    switch (heif_image_handle_get_color_profile_type(&handle)) {
+    switch (heif.image_handle_get_color_profile_type(&handle)) {
     case heif_color_profile_type_prof:
     case heif_color_profile_type_rICC: {
-        QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(&handle)),
+        QByteArray profile(qsizetype(heif.image_handle_get_raw_color_profile_size(&handle)),
                            Qt::Uninitialized);
-        if (heif_image_handle_get_raw_color_profile(&handle, profile.data()).code != heif_error_Ok)
+        if (heif.image_handle_get_raw_color_profile(&handle, profile.data()).code != heif_error_Ok)
             return {};
         return SrgbConversion::fromIccProfile(profile);
     }
     case heif_color_profile_type_nclx: {
         heif_color_profile_nclx* raw = nullptr;
-        if (heif_image_handle_get_nclx_color_profile(&handle, &raw).code != heif_error_Ok)
+        if (heif.image_handle_get_nclx_color_profile(&handle, &raw).code != heif_error_Ok)
             return {};
         const HeifPointer<heif_color_profile_nclx> nclx(raw);
         return SrgbConversion(colourSpaceOf(*nclx));
@@ -105,14 +107,15 @@ SrgbConversion colourConversionOf(const heif_image_handle& handle)
 }
 
 // Decodes a picture to interleaved 8-bit RGB or RGBA; libheif turns it upright unless told not to.
-HeifPointer<heif_image> decode(heif_image_handle& handle, bool turn, const HeifFailure& failure)
+HeifPointer<heif_image> decode(const HeifLibrary& heif, heif_image_handle& handle, bool turn,
+                               const HeifFailure& failure)
 {
-    HeifPointer<heif_decoding_options> options(heif_decoding_options_alloc());
+    HeifPointer<heif_decoding_options> options(heif.decoding_options_alloc());
     options->ignore_transformations = turn ? 0 : 1;
     options->convert_hdr_to_8bit = 1;
-    const bool alpha = heif_image_handle_has_alpha_channel(&handle) != 0;
+    const bool alpha = heif.image_handle_has_alpha_channel(&handle) != 0;
     heif_image* image = nullptr;
-    failure.check(heif_decode_image(
+    failure.check(heif.decode_image(
         &handle, &image, heif_colorspace_RGB,
         alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()));
     return HeifPointer<heif_image>(image);
@@ -121,34 +124,37 @@ HeifPointer<heif_image> decode(heif_image_handle& handle, bool turn, const HeifF
 } // namespace
 
 struct HeifRoad::Handles {
-    HeifPointer<heif_context> context{heif_context_alloc()};
+    HeifPointer<heif_context> context;
     HeifPointer<heif_image_handle> primary;
 };
 
 HeifRoad::HeifRoad(const QString& path, const StopRequest& stop)
-    : m_path(path), m_stop(stop), m_file(path), m_heif(std::make_unique<Handles>())
+    : m_path(path), m_stop(stop), m_file(path), m_library(HeifLibrary::get(path)),
+      m_heif(std::make_unique<Handles>())
 {
+    m_heif->context.reset(m_library.context_alloc());
 }
 
 HeifRoad::~HeifRoad() = default;
 
 PictureHeader HeifRoad::readHeader()
 {
+    const HeifLibrary& heif = m_library;
     const HeifFailure failure(m_path);
     // libheif's own limit on a side, lower than the program's, would refuse pictures the program
     // takes, or name a picture over the program's limits damaged; the program's limits are
     // checked before anything is decoded.
-    heif_context_set_maximum_image_size_limit(m_heif->context.get(), 1 << 20);
-    failure.check(heif_context_read_from_memory_without_copy(
+    heif.context_set_maximum_image_size_limit(m_heif->context.get(), 1 << 20);
+    failure.check(heif.context_read_from_memory_without_copy(
         m_heif->context.get(), m_file.bytes().data(), m_file.bytes().size(), nullptr));
     heif_image_handle* primary = nullptr;
-    failure.check(heif_context_get_primary_image_handle(m_heif->context.get(), &primary));
+    failure.check(heif.context_get_primary_image_handle(m_heif->context.get(), &primary));
     m_heif->primary.reset(primary);
 
     // libheif gives the size as seen, after its rotation: a picture turned a quarter is stored
     // with its sides the other way round.
-    const int width = heif_image_handle_get_width(primary);
-    const int height = heif_image_handle_get_height(primary);
+    const int width = heif.image_handle_get_width(primary);
+    const int height = heif.image_handle_get_height(primary);
     if (!PictureLimits::accepts(width, height))
         throw AppError::pictureTooLarge(width, height);
     // Turning and mirroring are left to the fits, which cost nothing, rather than to libheif,
@@ -164,17 +170,18 @@ PictureHeader HeifRoad::readHeader()
 
 void HeifRoad::feed(StampSampler& sampler)
 {
+    const HeifLibrary& heif = m_library;
     const HeifFailure failure(m_path);
     heif_image_handle& handle = *m_heif->primary;
     m_stop.check();
-    const HeifPointer<heif_image> image = decode(handle, !m_orientation, failure);
+    const HeifPointer<heif_image> image = decode(heif, handle, !m_orientation, failure);
     m_stop.check();
 
-    const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
-    const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
+    const int width = heif.image_get_width(image.get(), heif_channel_interleaved);
+    const int height = heif.image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* pixels =
-        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+        heif.image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!pixels || !PictureLimits::accepts(width, height))
         failure.check({heif_error_Decoder_plugin_error, heif_suberror_Unspecified, "no pixels"});
     // A crop that libheif made, or a size that some encoders give wrongly in "ispe", changes the
@@ -182,8 +189,8 @@ void HeifRoad::feed(StampSampler& sampler)
     if (!m_orientation || QSize(width, height) != m_storedSize)
         sampler = StampSampler(width, height, m_orientation.value_or(Orientation::Normal));
 
-    const bool alpha = heif_image_handle_has_alpha_channel(&handle) != 0;
-    const bool premultiplied = heif_image_handle_is_premultiplied_alpha(&handle) != 0;
+    const bool alpha = heif.image_handle_has_alpha_channel(&handle) != 0;
+    const bool premultiplied = heif.image_handle_is_premultiplied_alpha(&handle) != 0;
     std::vector<std::uint8_t> row(std::size_t(width) * 3);
     for (int y : sampler.rowsNeeded()) {
         const std::uint8_t* source = pixels + std::size_t(y) * std::size_t(stride);
@@ -197,29 +204,30 @@ void HeifRoad::feed(StampSampler& sampler)
 
 QImage HeifRoad::readPreview(QSize box)
 {
+    const HeifLibrary& heif = m_library;
     const HeifFailure failure(m_path);
     heif_image_handle* shown = m_heif->primary.get();
     HeifPointer<heif_image_handle> thumbnail;
     heif_item_id thumbnailId = 0;
-    if (heif_image_handle_get_list_of_thumbnail_IDs(shown, &thumbnailId, 1) == 1) {
+    if (heif.image_handle_get_list_of_thumbnail_IDs(shown, &thumbnailId, 1) == 1) {
         heif_image_handle* handle = nullptr;
-        failure.check(heif_image_handle_get_thumbnail(shown, thumbnailId, &handle));
+        failure.check(heif.image_handle_get_thumbnail(shown, thumbnailId, &handle));
         thumbnail.reset(handle);
         shown = handle;
     }
     const long long pixels =
-        (long long)heif_image_handle_get_width(shown) * heif_image_handle_get_height(shown);
+        (long long)heif.image_handle_get_width(shown) * heif.image_handle_get_height(shown);
     if (pixels > previewPixelLimit)
         return {};
     m_stop.check();
-    const HeifPointer<heif_image> image = decode(*shown, true, failure);
+    const HeifPointer<heif_image> image = decode(heif, *shown, true, failure);
     m_stop.check();
     int stride = 0;
     const std::uint8_t* data =
-        heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    const bool alpha = heif_image_handle_has_alpha_channel(shown) != 0;
-    const QImage decoded(data, heif_image_get_width(image.get(), heif_channel_interleaved),
-                         heif_image_get_height(image.get(), heif_channel_interleaved), stride,
+        heif.image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
+    const bool alpha = heif.image_handle_has_alpha_channel(shown) != 0;
+    const QImage decoded(data, heif.image_get_width(image.get(), heif_channel_interleaved),
+                         heif.image_get_height(image.get(), heif_channel_interleaved), stride,
                          alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (!data || decoded.isNull())
         return {};
@@ -230,7 +238,7 @@ QImage HeifRoad::readPreview(QSize box)
 
 SrgbConversion HeifRoad::colourConversion() const
 {
-    return m_heif->primary ? colourConversionOf(*m_heif->primary) : SrgbConversion();
+    return m_heif->primary ? colourConversionOf(m_library, *m_heif->primary) : SrgbConversion();
 }
 
 } // namespace quoralis

@@ -12,12 +12,15 @@
 
 namespace quoralis {
 
+class HeifLibrary;
+
 // HEIF files (HEIC from phones, and AVIF), read through libheif: the primary picture, upright by
 // its rotation and mirror, in sRGB by its colour profile, transparent parts over white. libheif
 // decodes the picture whole; the stop request is checked before and after.
 class HeifRoad : public PictureRoad {
 public:
-    // Opens and maps the file; throws AppError::cannotOpenFile().
+    // Opens and maps the file and loads libheif; throws AppError::cannotOpenFile() or
+    // AppError::libraryNotLoaded().
     HeifRoad(const QString& path, const StopRequest& stop);
     ~HeifRoad() override;
 
@@ -37,6 +40,7 @@ private:
     QString m_path;
     const StopRequest& m_stop;
     MappedFile m_file;
+    const HeifLibrary& m_library;
     std::unique_ptr<Handles> m_heif;
     std::optional<Orientation> m_orientation; // none when libheif must turn the picture itself
     QSize m_storedSize;

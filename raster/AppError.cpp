@@ -76,6 +76,14 @@ AppError AppError::helpNotOpened(const QString& path)
                         .arg(path));
 }
 
+AppError AppError::libraryNotLoaded(const QString& path, const QString& library)
+{
+    return AppError(
+        QStringLiteral("Cannot read the picture %1: the library that reads it, %2, could not be "
+                       "loaded.")
+            .arg(path, library));
+}
+
 AppError AppError::excessData()
 {
     return AppError(QStringLiteral("The file holds far more data than its picture can use: it "

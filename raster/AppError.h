@@ -31,6 +31,7 @@ public:
     static AppError helpNotFound(const QString& name, const QStringList& folders);
     static AppError helpNotOpened(const QString& path);
     static AppError excessData();
+    static AppError libraryNotLoaded(const QString& path, const QString& library);
     static AppError temporaryFolderFull(const QString& folder);
     static AppError cannotCreateTemporaryFile(const QString& folder);
 

@@ -43,22 +43,21 @@ TEST_F(CommandLineEndToEndTest, HelpAndVersionNeedNoDisplay)
     EXPECT_TRUE(help.contains("PHOTO")) << help.toStdString();
 }
 
-TEST_F(CommandLineEndToEndTest, APhotoNamedOnTheCommandLineFillsThePreviewUpright)
+// Red above, blue below: what the preview must show of the test's photos.
+QImage redAboveBlue()
 {
-    // Upright: red above, blue below. Stored turned a quarter anticlockwise, as a phone held
-    // upright stores it, with the EXIF tag that turns it back.
     QImage upright(580, 330, QImage::Format_RGB888);
     upright.fill(Qt::blue);
     QPainter(&upright).fillRect(0, 0, 580, 165, Qt::red);
-    const QString photo = folder.filePath("phone.jpg");
-    ASSERT_TRUE(upright.transformed(QTransform().rotate(-90)).save(photo, nullptr, 95));
-    ASSERT_EQ(
-        QProcess::execute("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", photo}),
-        0);
+    return upright;
+}
 
+// Starts the program on the photo and checks that the preview shows it red above blue.
+void expectPreviewRedAboveBlue(const QString& folder, const QString& photo)
+{
     XvfbSession session;
     ASSERT_TRUE(session.running()) << "Xvfb did not start";
-    ASSERT_TRUE(session.startProgram(folder.path(), "1", {}, {"phone.jpg"}));
+    ASSERT_TRUE(session.startProgram(folder, "1", {}, {photo}));
     const QPoint origin = session.windowPosition("^Quoralis$");
     // The preview is the stamp at half size, its top-left corner at (300, 82).
     const auto previewAt = [&](int x, int y) {
@@ -73,6 +72,28 @@ TEST_F(CommandLineEndToEndTest, APhotoNamedOnTheCommandLineFillsThePreviewUprigh
         EXPECT_GT(previewAt(x, 125).blue(), 200) << x;
         EXPECT_LT(previewAt(x, 125).red(), 60) << x;
     }
+}
+
+TEST_F(CommandLineEndToEndTest, APhotoNamedOnTheCommandLineFillsThePreviewUpright)
+{
+    // Stored turned a quarter anticlockwise, as a phone held upright stores it, with the EXIF tag
+    // that turns it back.
+    const QString photo = folder.filePath("phone.jpg");
+    ASSERT_TRUE(redAboveBlue().transformed(QTransform().rotate(-90)).save(photo, nullptr, 95));
+    ASSERT_EQ(
+        QProcess::execute("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=6", photo}),
+        0);
+    expectPreviewRedAboveBlue(folder.path(), "phone.jpg");
+}
+
+// The program loads libheif only when it meets a HEIF picture.
+TEST_F(CommandLineEndToEndTest, AHeicPhotoFillsThePreview)
+{
+    ASSERT_TRUE(redAboveBlue().save(folder.filePath("photo.png")));
+    ASSERT_EQ(QProcess::execute("heif-enc", {"-q", "90", "-o", folder.filePath("photo.heic"),
+                                             folder.filePath("photo.png")}),
+              0);
+    expectPreviewRedAboveBlue(folder.path(), "photo.heic");
 }
 
 TEST_F(CommandLineEndToEndTest, APhotoThatCannotBeReadShowsItsMessageOverTheWindow)
