@@ -4,8 +4,8 @@
 #include "caption/CaptionFitter.h"
 #include "caption/PaletteColors.h"
 #include "caption/TColorCombo.h"
-#include "export/CaptionRenderer.h"
 #include "export/StampFile.h"
+#include "export/StampMaker.h"
 #include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
@@ -82,11 +82,11 @@ void TForm1::btnBottomOnClick()
         return;
     // The stamp is made on a surface of its own: the preview changes only once the file is
     // written, so a failed save leaves the window exactly as it was.
-    TBitmap stamp(stampWidth, stampHeight);
-    StampComposer::ComposeOutput(stamp, m_stampKind.value_or(StampKind::WhiteBorder),
-                                 ImageBorder->picture(), Image->picture(), templates());
-    CaptionRenderer::render(stamp, m_caption.text, m_caption.font, m_caption.box(),
-                            TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()});
+    const TBitmap stamp = StampMaker::make(
+        m_stampKind.value_or(StampKind::WhiteBorder), ImageBorder->picture(), Image->picture(),
+        StampCaption{m_caption.text, m_caption.font, m_caption.box(),
+                     TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()}},
+        templates());
     qCInfo(lcSaving) << "making a" << (m_stampKind == StampKind::Bleed ? "bleed" : "white-border")
                      << "stamp into" << SavePictureDialog1.FileName;
     StampFile::save(stamp, SavePictureDialog1.FileName);
