@@ -198,7 +198,8 @@ private:
     void pictureLoaded(const FittedPicture& fitted);
     void pictureFailed(const std::exception_ptr& error);
     void endBusy();
-    // Stops a load under way and waits for its thread: nothing of it is left.
+    // Stops a load under way, waiting for its thread only briefly: a decode that cannot be
+    // interrupted is left to finish unseen.
     void stopLoading();
 
     DesktopServices& m_services;

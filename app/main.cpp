@@ -76,5 +76,6 @@ int main(int argc, char** argv)
         const QString photo = QFileInfo(line.photo).absoluteFilePath();
         QTimer::singleShot(0, &form, [&form, photo] { form.openPictureFile(photo); });
     }
-    return application.exec();
+    // Work left running on Cancel (a decode that cannot be interrupted) does not hold the end.
+    return quoralis::BackgroundWorker::exitCode(application.exec());
 }

@@ -8,8 +8,9 @@
 
 namespace quoralis {
 
-PicturePreview::PicturePreview(QWidget* parent)
-    : QWidget(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
+PicturePreview::PicturePreview(QWidget* parent, Reader read)
+    : QWidget(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this)),
+      m_read(read ? std::move(read) : Reader(&PictureLoader::preview))
 {
     setObjectName(QStringLiteral("picturePreview"));
     m_picture->setObjectName(QStringLiteral("previewPicture"));
@@ -31,12 +32,11 @@ void PicturePreview::showFile(const QString& path)
     m_path = path;
     m_ready = path.isEmpty();
     if (path.isEmpty()) {
-        m_reader.cancel();
+        m_worker.cancel();
         return;
     }
-    m_reader.post([this, path](const StopRequest& stop) -> BackgroundWorker::Answer {
-        const PicturePreviewImage preview =
-            PictureLoader::preview(path, QSize(previewSide, previewSide), stop);
+    m_worker.post([this, path, read = m_read](const StopRequest& stop) -> BackgroundWorker::Answer {
+        const PicturePreviewImage preview = read(path, QSize(previewSide, previewSide), stop);
         return [this, path, preview] { showPreview(path, preview); };
     });
 }

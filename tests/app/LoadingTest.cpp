@@ -4,6 +4,7 @@
 #include "tests/support/PrivateTemporaryFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -183,6 +184,32 @@ TEST_F(LoadingTest, CancelDuringALoadStopsItAtOnceAndLeavesNothing)
     QTest::qWait(50); // an answer of the stopped load would arrive now
     EXPECT_TRUE(fake.errors.messages.isEmpty());
     EXPECT_FALSE(form->Image2->Visible());
+}
+
+TEST_F(LoadingTest, CancelDuringADecodeThatCannotStopDoesNotWaitForIt)
+{
+    // A library's decode, which checks no stop request, until the test lets it go.
+    std::atomic<bool> started = false, released = false;
+    form = std::make_unique<TForm1>(fake.services, [&](const QString& path, const StopRequest&) {
+        started = true;
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return PictureLoader::load(path);
+    });
+    click(file("photo.bmp", BmpEncoder::encode(patternBitmap(580, 330))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }));
+
+    QElapsedTimer clock;
+    clock.start();
+    form->ImageCancelClick();
+    EXPECT_LT(clock.elapsed(), 50) << "the window's thread waited for the decode";
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(BackgroundWorker::abandonedWork(), 1); // main ends the process rather than wait
+    released = true;
+    EXPECT_TRUE(QTest::qWaitFor([] { return BackgroundWorker::abandonedWork() == 0; }));
+    QTest::qWait(20); // an answer of the abandoned load would arrive now
+    EXPECT_FALSE(form->Image2->Visible());
+    EXPECT_TRUE(fake.errors.messages.isEmpty());
 }
 
 } // namespace

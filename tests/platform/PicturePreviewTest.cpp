@@ -1,8 +1,10 @@
 #include "platform/PicturePreview.h"
 
+#include "convert/PictureLoader.h"
 #include "raster/BmpEncoder.h"
 #include "tests/support/TestData.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -10,7 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sys/stat.h>
+#include <thread>
 
 namespace quoralis::test {
 namespace {
@@ -79,6 +83,27 @@ TEST_F(PicturePreviewTest, AFileHighlightedInTurnReplacesTheOneBefore)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.front().front().toString(), second);
     EXPECT_EQ(caption(), QStringLiteral("30 × 20"));
+}
+
+TEST(PicturePreviewClosingTest, ClosingTheDialogDuringAReadThatCannotStopReturnsAtOnce)
+{
+    // A library call that checks no stop request, until the test lets it go.
+    std::atomic<bool> started = false, released = false;
+    auto* preview = new PicturePreview(nullptr, [&](const QString&, QSize, const StopRequest&) {
+        started = true;
+        while (!released)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return PicturePreviewImage{QSize(10, 10), QImage(10, 10, QImage::Format_RGB888), {}};
+    });
+    preview->showFile(QStringLiteral("slow.heic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }));
+    QElapsedTimer clock;
+    clock.start();
+    delete preview; // as the dialog closes
+    EXPECT_LT(clock.elapsed(), 50) << "the window's thread waited for the read";
+    released = true;
+    EXPECT_TRUE(QTest::qWaitFor([] { return BackgroundWorker::abandonedWork() == 0; }));
+    QCoreApplication::processEvents(); // an answer to the deleted pane would crash here
 }
 
 } // namespace
