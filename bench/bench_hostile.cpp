@@ -3,10 +3,14 @@
 // Holes are made with a file-size change: gigabytes that take no room on disk.
 #include "raster/BmpEncoder.h"
 #include "raster/TBitmap.h"
+#include "tests/convert/HostileFiles.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -52,10 +56,92 @@ QByteArray rleOnePixel()
     return bmp + QByteArray::fromHex("00000000ff0000000101");
 }
 
+// The PNG, WebP, TIFF and HEIF files of the tests, at full strength.
+bool writeNewerRoads(const QDir& out)
+{
+    using namespace quoralis::hostile;
+    QImage picture(64, 64, QImage::Format_RGB888);
+    picture.fill(Qt::darkCyan);
+    QPainter(&picture).fillRect(0, 0, 32, 32, Qt::yellow);
+    const qint64 threeGigabytes = qint64(3) << 30;
+    const QByteArray png = pngWith(picture, {});
+    QByteArray claim(4, 0);
+    qToBigEndian<quint32>(0x7FFFFFFF, claim.data());
+    QByteArray longWebp = webpWith(picture, {});
+    qToLittleEndian<quint32>(0x7FFFFFF0, longWebp.data() + 4);
+    return write(out.filePath("texts-900.png"),
+                 pngWith(picture, compressedTextChunk(8'000'000).repeated(900))) &&
+           write(out.filePath("chunk-claims-2gb.png"), png.left(33) + claim + "tEXtComment") &&
+           write(out.filePath("hole-after-end.png"), png, threeGigabytes) &&
+           write(out.filePath("hole-for-end.png"), png.chopped(12), threeGigabytes) &&
+           write(out.filePath("hole-after-riff.webp"), webpWith(picture, {}), threeGigabytes) &&
+           write(out.filePath("riff-claims-2gb.webp"), longWebp, threeGigabytes) &&
+           write(out.filePath("profile-claims-2gb.tif"),
+                 tiffWith(picture, {{34675, 7, 0x7FFFFFFF, 1 << 20}}), threeGigabytes) &&
+           write(out.filePath("strips-claim-2.5gb.tif"), tiffWith(picture, {}, 0xA0000000),
+                 threeGigabytes) &&
+           write(out.filePath("grid-20000.heic"), heifGrid(picture, 20000, 20000)) &&
+           write(out.filePath("grid-40000.heic"), heifGrid(picture, 40000, 40000)) &&
+           write(out.filePath("overlay-20000.heic"),
+                 heifGrid(picture, 20000, 20000, 1, 1, "iovl")) &&
+           write(out.filePath("tiles-65280.heic"), heifGrid(picture, 64, 64, 255, 256)) &&
+           write(out.filePath("grid-14000.heic"), heifGrid(picture, 14000, 14000)) &&
+           write(out.filePath("hole-after-data.heic"), heifGrid(picture, 128, 128, 2, 2),
+                 threeGigabytes);
+}
+
+// A floating-point RGBA TIFF of 110 megapixels, under the limits, which Qt decodes to 1.76 GB:
+// one strip of rows of a gradient, written a row at a time.
+bool writeFloatTiff(const QDir& out)
+{
+    constexpr quint32 width = 11000, height = 10000, rowBytes = width * 16;
+    QFile file(out.filePath("float-rgba-110mp.tif"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto le = [](quint32 value, int bytes) {
+        QByteArray out(4, 0);
+        qToLittleEndian(value, out.data());
+        return out.left(bytes);
+    };
+    const quint32 entries = 11, bitsAt = 8 + 2 + 12 * entries + 4, formatAt = bitsAt + 8,
+                  pixelsAt = formatAt + 8;
+    QByteArray header = "II" + le(42, 2) + le(8, 4) + le(entries, 2);
+    const quint32 tags[][4] = {
+        {256, 4, 1, width},    {257, 4, 1, height}, {258, 3, 4, bitsAt},
+        {259, 3, 1, 1},        {262, 3, 1, 2},      {273, 4, 1, pixelsAt},
+        {277, 3, 1, 4},        {278, 4, 1, height}, {279, 4, 1, rowBytes * height},
+        {338, 3, 1, 2},        // unassociated alpha
+        {339, 3, 4, formatAt}, // floating point
+    };
+    for (const auto& tag : tags)
+        header += le(tag[0], 2) + le(tag[1], 2) + le(tag[2], 4) + le(tag[3], 4);
+    header += le(0, 4);
+    for (int i = 0; i < 4; ++i)
+        header += le(32, 2);
+    for (int i = 0; i < 4; ++i)
+        header += le(3, 2);
+    if (file.write(header) != header.size())
+        return false;
+    QByteArray row(rowBytes, 0);
+    auto* samples = reinterpret_cast<float*>(row.data());
+    for (quint32 y = 0; y < height; ++y) {
+        for (quint32 x = 0; x < width; ++x) {
+            samples[4 * x] = float(x) / width;
+            samples[4 * x + 1] = float(y) / height;
+            samples[4 * x + 2] = 0.5f;
+            samples[4 * x + 3] = 1.0f;
+        }
+        if (file.write(row) != row.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QGuiApplication application(argc, argv); // Qt's picture writers
     if (argc != 5) {
         std::fprintf(stderr, "usage: bench_hostile <output folder> <tests/data folder> <p12.jpg> "
                              "<s12.jpg>\n");
@@ -77,6 +163,7 @@ int main(int argc, char** argv)
         write(out.filePath("scans101-200mp.jpg"), claiming(scans101, 14142, 14142)) &&
         write(out.filePath("progressive-200mp.jpg"), claiming(progressive, 16384, 12207)) &&
         write(out.filePath("baseline-200mp.jpg"), claiming(baseline, 16384, 12207)) &&
-        write(out.filePath("baseline-65500x3053.jpg"), claiming(baseline, 65500, 3053));
+        write(out.filePath("baseline-65500x3053.jpg"), claiming(baseline, 65500, 3053)) &&
+        writeNewerRoads(out) && writeFloatTiff(out);
     return written ? 0 : 1;
 }

@@ -27,8 +27,8 @@ HeifLibrary::HeifLibrary()
     };
     need(context_alloc, "heif_context_alloc");
     need(context_free, "heif_context_free");
-    need(context_set_maximum_image_size_limit, "heif_context_set_maximum_image_size_limit");
     need(context_read_from_memory_without_copy, "heif_context_read_from_memory_without_copy");
+    need(context_get_primary_image_ID, "heif_context_get_primary_image_ID");
     need(context_get_primary_image_handle, "heif_context_get_primary_image_handle");
     need(image_handle_release, "heif_image_handle_release");
     need(image_handle_get_width, "heif_image_handle_get_width");

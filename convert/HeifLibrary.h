@@ -19,10 +19,9 @@ public:
 
     decltype(&heif_context_alloc) context_alloc = nullptr;
     decltype(&heif_context_free) context_free = nullptr;
-    decltype(&heif_context_set_maximum_image_size_limit) context_set_maximum_image_size_limit =
-        nullptr;
     decltype(&heif_context_read_from_memory_without_copy) context_read_from_memory_without_copy =
         nullptr;
+    decltype(&heif_context_get_primary_image_ID) context_get_primary_image_ID = nullptr;
     decltype(&heif_context_get_primary_image_handle) context_get_primary_image_handle = nullptr;
     decltype(&heif_image_handle_release) image_handle_release = nullptr;
     decltype(&heif_image_handle_get_width) image_handle_get_width = nullptr;

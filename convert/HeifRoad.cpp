@@ -1,7 +1,8 @@
 #include "convert/HeifRoad.h"
 
+#include "convert/ChunkMetadata.h"
 #include "convert/HeifLibrary.h"
-#include "convert/HeifTransforms.h"
+#include "convert/PictureBytes.h"
 #include "convert/RgbRows.h"
 #include "convert/SrgbConversion.h"
 #include "raster/AppError.h"
@@ -30,18 +31,22 @@ template <typename T> using HeifPointer = std::unique_ptr<T, HeifDeleter>;
 
 class HeifFailure {
 public:
-    explicit HeifFailure(QString path) : m_path(std::move(path)) {}
+    // The size is the picture's as its boxes declare it, for libheif's own size limit.
+    explicit HeifFailure(QString path, QSize size = {}) : m_path(std::move(path)), m_size(size) {}
 
     void check(const heif_error& error) const
     {
         if (error.code == heif_error_Ok)
             return;
         qCWarning(lcLoading) << "libheif could not read" << m_path << ":" << error.message;
+        if (error.subcode == heif_suberror_Security_limit_exceeded && !m_size.isEmpty())
+            throw AppError::pictureTooLarge(m_size.width(), m_size.height(), m_path);
         throw AppError::pictureNotReadable(m_path, QStringLiteral("HEIF"));
     }
 
 private:
     QString m_path;
+    QSize m_size;
 };
 
 // An nclx box's colours: its primaries with the transfer curves Qt knows; curves for HDR
@@ -126,6 +131,7 @@ HeifPointer<heif_image> decode(const HeifLibrary& heif, heif_image_handle& handl
 struct HeifRoad::Handles {
     HeifPointer<heif_context> context;
     HeifPointer<heif_image_handle> primary;
+    heif_item_id primaryId = 0;
 };
 
 HeifRoad::HeifRoad(const QString& path, const StopRequest& stop)
@@ -137,41 +143,73 @@ HeifRoad::HeifRoad(const QString& path, const StopRequest& stop)
 
 HeifRoad::~HeifRoad() = default;
 
+void HeifRoad::checkDecoding(const HeifItems::Decoding& decoding) const
+{
+    if (decoding.tooLarge)
+        throw AppError::pictureTooLarge(decoding.tooLarge->width(), decoding.tooLarge->height(),
+                                        m_path);
+    if (!decoding.known) {
+        qCWarning(lcLoading) << "a picture of" << m_path << "has no size";
+        throw AppError::pictureNotReadable(m_path, QStringLiteral("HEIF"));
+    }
+    const double pixels = double(decoding.size.width()) * double(decoding.size.height());
+    if (decoding.pixels > maxPartsPerPixel * pixels + partsSlack) {
+        qCWarning(lcLoading) << "refused: tiles and planes of" << decoding.pixels
+                             << "pixels for a picture of" << decoding.size;
+        throw AppError::excessData();
+    }
+}
+
 PictureHeader HeifRoad::readHeader()
 {
     const HeifLibrary& heif = m_library;
-    const HeifFailure failure(m_path);
-    // libheif's own limit on a side, lower than the program's, would refuse pictures the program
-    // takes, or name a picture over the program's limits damaged; the program's limits are
-    // checked before anything is decoded.
-    heif.context_set_maximum_image_size_limit(m_heif->context.get(), 1 << 20);
-    failure.check(heif.context_read_from_memory_without_copy(
-        m_heif->context.get(), m_file.bytes().data(), m_file.bytes().size(), nullptr));
+    PictureBytes file = PictureBytes::fromFile(m_file.descriptor(), m_file.size());
+    m_items = HeifItems::read(file);
+    // A file without a primary item is not HEIF, or is damaged: libheif says which.
+    const HeifItems::Decoding declared = m_items.decoding(m_items.primary());
+    if (m_items.primary() != 0)
+        checkDecoding(declared);
+    // libheif is given the file up to the end of its items' data, never a tail past it; a file
+    // that is not HEIF at all needs no more than its first bytes to be found out.
+    const std::uint64_t end = m_items.primary() == 0 ? maxMetadataBytes : m_items.dataEnd();
+    if (double(end) > double(maxMetadataBytes) + maxBytesPerPixel * m_items.declaredPixels()) {
+        qCWarning(lcLoading) << "refused: HEIF data up to byte" << end << "for"
+                             << m_items.declaredPixels() << "pixels";
+        throw AppError::excessData();
+    }
+    m_bytes = file.copy(0, std::size_t(std::min(end, file.size())));
+
+    const HeifFailure failure(m_path, declared.size);
+    failure.check(heif.context_read_from_memory_without_copy(m_heif->context.get(), m_bytes.data(),
+                                                             m_bytes.size(), nullptr));
+    failure.check(heif.context_get_primary_image_ID(m_heif->context.get(), &m_heif->primaryId));
     heif_image_handle* primary = nullptr;
     failure.check(heif.context_get_primary_image_handle(m_heif->context.get(), &primary));
     m_heif->primary.reset(primary);
+    const HeifItems::Decoding decoding = m_items.decoding(m_heif->primaryId);
+    if (m_heif->primaryId != m_items.primary())
+        checkDecoding(decoding);
+    m_declaredSize = decoding.size;
 
-    // libheif gives the size as seen, after its rotation: a picture turned a quarter is stored
-    // with its sides the other way round.
-    const int width = heif.image_handle_get_width(primary);
-    const int height = heif.image_handle_get_height(primary);
-    if (!PictureLimits::accepts(width, height))
-        throw AppError::pictureTooLarge(width, height);
     // Turning and mirroring are left to the fits, which cost nothing, rather than to libheif,
     // which would decode a second, turned copy of the picture. Anything else (a crop) libheif
     // does, and then the picture comes out of it upright.
-    m_orientation = readHeifOrientation(m_file.bytes());
+    m_orientation = m_items.orientation(m_heif->primaryId);
     const Orientation orientation = m_orientation.value_or(Orientation::Normal);
-    m_storedSize = swapsSides(orientation) ? QSize(height, width) : QSize(width, height);
-    qCInfo(lcLoading) << "HEIF picture" << width << "x" << height << "orientation"
-                      << int(orientation);
+    // libheif gives the size as seen, after its rotation: a picture turned a quarter is stored
+    // with its sides the other way round.
+    const QSize seen(heif.image_handle_get_width(primary), heif.image_handle_get_height(primary));
+    m_storedSize = swapsSides(orientation) ? seen.transposed() : seen;
+    if (!PictureLimits::accepts(m_storedSize.width(), m_storedSize.height()))
+        throw AppError::pictureTooLarge(m_storedSize.width(), m_storedSize.height(), m_path);
+    qCInfo(lcLoading) << "HEIF picture" << m_storedSize << "orientation" << int(orientation);
     return PictureHeader{m_storedSize.width(), m_storedSize.height(), orientation};
 }
 
 void HeifRoad::feed(StampSampler& sampler)
 {
     const HeifLibrary& heif = m_library;
-    const HeifFailure failure(m_path);
+    const HeifFailure failure(m_path, m_declaredSize);
     heif_image_handle& handle = *m_heif->primary;
     m_stop.check();
     const HeifPointer<heif_image> image = decode(heif, handle, !m_orientation, failure);
@@ -208,16 +246,20 @@ QImage HeifRoad::readPreview(QSize box)
     const HeifFailure failure(m_path);
     heif_image_handle* shown = m_heif->primary.get();
     HeifPointer<heif_image_handle> thumbnail;
+    heif_item_id shownId = m_heif->primaryId;
     heif_item_id thumbnailId = 0;
     if (heif.image_handle_get_list_of_thumbnail_IDs(shown, &thumbnailId, 1) == 1) {
         heif_image_handle* handle = nullptr;
         failure.check(heif.image_handle_get_thumbnail(shown, thumbnailId, &handle));
         thumbnail.reset(handle);
         shown = handle;
+        shownId = thumbnailId;
     }
-    const long long pixels =
-        (long long)heif.image_handle_get_width(shown) * heif.image_handle_get_height(shown);
-    if (pixels > previewPixelLimit)
+    // A thumbnail is checked as the picture is, from what its boxes declare.
+    const HeifItems::Decoding decoding = m_items.decoding(shownId);
+    const double pixels = double(decoding.size.width()) * double(decoding.size.height());
+    if (!decoding.known || decoding.tooLarge || pixels > double(previewPixelLimit) ||
+        decoding.pixels > maxPartsPerPixel * double(previewPixelLimit))
         return {};
     m_stop.check();
     const HeifPointer<heif_image> image = decode(heif, *shown, true, failure);

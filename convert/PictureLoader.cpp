@@ -6,11 +6,14 @@
 #include "convert/QtImageRoad.h"
 #include "convert/SrgbConversion.h"
 #include "raster/AppError.h"
+#include "raster/LocalFileName.h"
 #include "raster/Logging.h"
 #include "raster/StampSampler.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace quoralis {
 
@@ -33,6 +36,9 @@ bool PictureLoader::reads(const QString& path)
 
 std::unique_ptr<PictureRoad> PictureLoader::roadFor(const QString& path, const StopRequest& stop)
 {
+    struct stat status {};
+    if (stat(localFileName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        throw AppError::folderNotPicture(path);
     const QString extension = extensionOf(path).toUpper();
     auto is = [&](std::initializer_list<const char*> names) {
         for (const char* name : names)

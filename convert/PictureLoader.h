@@ -26,8 +26,8 @@ struct PicturePreviewImage {
 // the fitted pictures are then turned into sRGB by the file's colour profile.
 class PictureLoader {
 public:
-    // The road for a file. Throws AppError for a name no road takes, and when the file cannot
-    // be opened.
+    // The road for a file. Throws AppError for a folder, for a name no road takes, and when the
+    // file cannot be opened.
     static std::unique_ptr<PictureRoad> roadFor(const QString& path, const StopRequest& stop);
 
     // Reads the picture and fits it to the stamp. Throws AppError with the message for the

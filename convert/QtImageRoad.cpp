@@ -1,9 +1,10 @@
 #include "convert/QtImageRoad.h"
 
 #include "convert/ChunkMetadata.h"
-#include "convert/MappedFile.h"
+#include "convert/PictureBytes.h"
 #include "convert/RgbRows.h"
 #include "convert/SrgbConversion.h"
+#include "convert/TiffDirectory.h"
 #include "convert/UprightImage.h"
 #include "raster/AppError.h"
 #include "raster/Logging.h"
@@ -57,8 +58,10 @@ Orientation orientationOf(QImageIOHandler::Transformations transformation)
 }
 
 // Qt refuses by default to decode pictures over 128 MB; the program's own limits, checked on
-// the header, decide instead. Room for the largest picture at 8 bytes a pixel (16-bit RGBA).
-constexpr int allocationLimitMiB = int(PictureLimits::maxPixels * 8 / (1024 * 1024)) + 1;
+// the header, decide instead. Room for the largest picture in the widest format Qt decodes to,
+// 16 bytes a pixel (32-bit floating-point RGBA from a TIFF file). The limit is Qt's only one for
+// the whole process, shared by the load and the dialogs' preview, so it never changes.
+constexpr int allocationLimitMiB = int(PictureLimits::maxPixels * 16 / (1024 * 1024)) + 1;
 
 // Gives the fits the rows they need of a decoded frame, in whatever format Qt decoded it.
 void feedRows(const QImage& frame, StampSampler& sampler)
@@ -85,29 +88,32 @@ void feedRows(const QImage& frame, StampSampler& sampler)
 QtImageRoad::QtImageRoad(const QString& path, Format format, const StopRequest& stop)
     : m_path(path), m_format(format), m_stop(stop), m_file(path)
 {
-    m_device.open(m_file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    m_reader.setDevice(&m_device);
-    m_reader.setFormat(infoOf(format).qtName);
-    m_reader.setDecideFormatFromContent(false);
-    m_reader.setAutoTransform(false);
 }
 
 PictureHeader QtImageRoad::readHeader()
 {
     const FormatInfo info = infoOf(m_format);
-    // Mapped only while the metadata is read, so that the pages it touches are soon let go.
-    const MappedFile bytes(m_file, m_path);
+    PictureBytes bytes = PictureBytes::fromFile(m_file.descriptor(), m_file.size());
+    std::uint64_t end = m_file.size();
     if (m_format == Format::Png) {
-        const PngMetadata png = readPngMetadata(bytes.bytes());
+        const PngMetadata png = readPngMetadata(bytes);
         m_orientation = png.orientation;
         m_fileHasProfile = png.hasIccProfile;
+        end = png.end;
     } else if (m_format == Format::Webp) {
-        const PictureMetadata webp = readWebpMetadata(bytes.bytes());
+        const WebpMetadata webp = readWebpMetadata(bytes);
         m_orientation = webp.orientation;
         m_colours = SrgbConversion::fromIccProfile(webp.iccProfile);
+        end = webp.end;
     } else {
+        checkTiffDirectory(bytes);
         m_fileHasProfile = true; // Qt's TIFF reader takes its colours from the ICC tag alone
     }
+    m_device = std::make_unique<BoundedFileDevice>(m_file.descriptor(), end);
+    m_reader.setDevice(m_device.get());
+    m_reader.setFormat(info.qtName);
+    m_reader.setDecideFormatFromContent(false);
+    m_reader.setAutoTransform(false);
     m_size = m_reader.size();
     if (!m_size.isValid()) {
         qCWarning(lcLoading) << "Qt cannot read the header of" << m_path << ":"
@@ -115,7 +121,7 @@ PictureHeader QtImageRoad::readHeader()
         throw AppError::pictureNotReadable(m_path, info.shownName);
     }
     if (!PictureLimits::accepts(m_size.width(), m_size.height()))
-        throw AppError::pictureTooLarge(m_size.width(), m_size.height());
+        throw AppError::pictureTooLarge(m_size.width(), m_size.height(), m_path);
     if (m_format == Format::Tiff)
         m_orientation = orientationOf(m_reader.transformation());
     qCInfo(lcLoading) << info.shownName << "picture" << m_size.width() << "x" << m_size.height()

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "convert/BoundedFileDevice.h"
 #include "convert/PictureRoad.h"
 #include "raster/RegularFile.h"
 #include "raster/StopRequest.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QString>
+
+#include <memory>
 
 namespace quoralis {
 
 // PNG, WebP and TIFF files, read through Qt's image readers: upright by their EXIF orientation,
-// in sRGB by their embedded colour profile, 16-bit channels reduced to 8, transparent parts over
-// white; of an animation or a multi-page file, the first picture. Qt decodes the picture whole;
-// the stop request is checked before and after.
+// in sRGB by their embedded colour profile, 16-bit and floating-point channels reduced to 8,
+// transparent parts over white; of an animation or a multi-page file, the first picture. Qt
+// decodes the picture whole and cannot be interrupted; the stop request is checked before and
+// after.
+//
+// Before Qt's reader sees the file, the program walks its container (PNG chunks, RIFF chunks, the
+// first TIFF directory) and refuses one that holds far more than its picture can use; Qt's
+// reader is then given the file only up to the container's end.
 class QtImageRoad : public PictureRoad {
 public:
     enum class Format { Png, Webp, Tiff };
@@ -21,8 +28,9 @@ public:
     // Opens the file; throws AppError::cannotOpenFile().
     QtImageRoad(const QString& path, Format format, const StopRequest& stop);
 
-    // Throws the picture size limit (checked before any pixel memory is taken), or the message
-    // for a file that is damaged or not of the format its name says.
+    // Throws the picture size limit (checked before any pixel memory is taken),
+    // AppError::excessData(), or the message for a file that is damaged or not of the format its
+    // name says.
     PictureHeader readHeader() override;
     void feed(StampSampler& sampler) override;
     // The picture, if it has at most previewPixelLimit pixels; a null image for a larger one.
@@ -38,7 +46,7 @@ private:
     Format m_format;
     const StopRequest& m_stop;
     RegularFile m_file;
-    QFile m_device; // the file opened once, which the reader never opens again by name
+    std::unique_ptr<BoundedFileDevice> m_device; // the file opened once, up to its container's end
     QImageReader m_reader;
     QSize m_size;
     Orientation m_orientation = Orientation::Normal;

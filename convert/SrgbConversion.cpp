@@ -8,9 +8,21 @@
 
 namespace quoralis {
 
+namespace {
+
+// An ICC profile's header names the colour space of the data it applies to at byte 16.
+bool describesRgb(const QByteArray& iccProfile)
+{
+    return iccProfile.size() >= 20 && iccProfile.mid(16, 4) == "RGB ";
+}
+
+} // namespace
+
 SrgbConversion::SrgbConversion(const QColorSpace& source)
 {
-    if (!source.isValid())
+    // A colour space Qt made from the file's ICC profile keeps the profile; one made from other
+    // tags (PNG's gAMA and cHRM, HEIF's nclx) has none and is RGB.
+    if (!source.isValid() || (!source.iccProfile().isEmpty() && !describesRgb(source.iccProfile())))
         return;
     m_description = source.description();
     const bool srgb = source.primaries() == QColorSpace::Primaries::SRgb &&

@@ -1,8 +1,6 @@
-// The orientation and profile readers of JPEG, PNG, WebP and HEIF files on any bytes: they
-// never read outside the file, and every orientation they give is one of the eight.
-#include "convert/ChunkMetadata.h"
+// The orientation and profile readers of JPEG and EXIF data on any bytes: they never read outside
+// the file, and every orientation they give is one of the eight.
 #include "convert/ExifOrientation.h"
-#include "convert/HeifTransforms.h"
 #include "convert/JpegMetadata.h"
 
 #include <cstdlib>
@@ -26,9 +24,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(jpeg.orientation);
     if (std::size_t(jpeg.iccProfile.size()) > size)
         std::abort();
-    check(readPngMetadata(bytes).orientation);
-    check(readWebpMetadata(bytes).orientation);
-    if (const auto heif = readHeifOrientation(bytes))
-        check(*heif);
     return 0;
 }

@@ -45,15 +45,16 @@ AppError AppError::pictureNotReadable(const QString& path, const QString& format
                         .arg(path, formatName));
 }
 
-AppError AppError::pictureTooLarge(long long width, long long height)
+AppError AppError::pictureTooLarge(long long width, long long height, const QString& path)
 {
+    const QString picture =
+        path.isEmpty() ? QStringLiteral("The picture") : QStringLiteral("The picture %1").arg(path);
     return AppError(
-        QStringLiteral("The picture is %1 × %2 pixels, which is too large: Quoralis takes "
-                       "pictures of up to %3 megapixels and %4 pixels a side.")
-            .arg(width)
-            .arg(height)
-            .arg(PictureLimits::maxMegapixels)
-            .arg(PictureLimits::maxSide));
+        QStringLiteral("%1 is %2 × %3 pixels, which is too large: Quoralis takes pictures of up "
+                       "to %4 megapixels and %5 pixels a side.")
+            .arg(picture, QString::number(width), QString::number(height),
+                 QString::number(PictureLimits::maxMegapixels),
+                 QString::number(PictureLimits::maxSide)));
 }
 
 AppError AppError::outOfMemory()
@@ -82,6 +83,12 @@ AppError AppError::libraryNotLoaded(const QString& path, const QString& library)
         QStringLiteral("Cannot read the picture %1: the library that reads it, %2, could not be "
                        "loaded.")
             .arg(path, library));
+}
+
+AppError AppError::folderNotPicture(const QString& path)
+{
+    return AppError(
+        QStringLiteral("Cannot open %1: it is a folder, not a picture file.").arg(path));
 }
 
 AppError AppError::excessData()

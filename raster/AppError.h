@@ -26,12 +26,14 @@ public:
     // A file that the reader of its format could not make a picture of: damaged, cut short,
     // or holding another kind of data than its name says.
     static AppError pictureNotReadable(const QString& path, const QString& formatName);
-    static AppError pictureTooLarge(long long width, long long height);
+    // Names the file when given its path.
+    static AppError pictureTooLarge(long long width, long long height, const QString& path = {});
     static AppError outOfMemory();
     static AppError helpNotFound(const QString& name, const QStringList& folders);
     static AppError helpNotOpened(const QString& path);
     static AppError excessData();
     static AppError libraryNotLoaded(const QString& path, const QString& library);
+    static AppError folderNotPicture(const QString& path);
     static AppError temporaryFolderFull(const QString& folder);
     static AppError cannotCreateTemporaryFile(const QString& folder);
 

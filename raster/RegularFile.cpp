@@ -1,9 +1,8 @@
 #include "raster/RegularFile.h"
 
 #include "raster/AppError.h"
+#include "raster/LocalFileName.h"
 #include "raster/Logging.h"
-
-#include <QFile>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +13,7 @@ namespace quoralis {
 RegularFile::RegularFile(const QString& path)
 {
     m_descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        ::open(localFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat status {};
     if (m_descriptor < 0 || fstat(m_descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         if (m_descriptor >= 0) {

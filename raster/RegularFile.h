@@ -9,7 +9,8 @@ namespace quoralis {
 // A file opened for reading that is known to be a regular file. A FIFO, socket, device or folder
 // named like a picture is refused at once: the file is opened without blocking (a FIFO with no
 // writer would otherwise hang the open for ever), and the descriptor itself is checked, so the
-// check and the reading concern the same file.
+// check and the reading concern the same file. A name that is not valid UTF-8 is found as
+// localFileName() finds it.
 class RegularFile {
 public:
     // Throws AppError::cannotOpenFile(path).

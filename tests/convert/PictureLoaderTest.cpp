@@ -11,7 +11,7 @@
 #include "raster/BmpEncoder.h"
 #include "raster/StampFitter.h"
 #include "tests/convert/ConvertTestSupport.h"
-#include "tests/support/PrivateTemporaryFolder.h"
+#include "tests/convert/HostileLoadTest.h"
 #include "tests/support/TestData.h"
 
 #include <QDir>
@@ -22,6 +22,7 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,68 +125,6 @@ TEST(PictureLoaderTest, OddSizesFitAsFromTheWholePicture)
     EXPECT_EQ(loaded, 28);
 }
 
-// Files and file-system situations that must not hang, exhaust memory or leave anything behind.
-class HostileLoadTest : public testing::Test {
-protected:
-    QTemporaryDir folder;
-    PrivateTemporaryFolder temp; // the program's temporary folder during the test
-
-    void TearDown() override { EXPECT_TRUE(temp.isEmpty()) << "a temporary file was left behind"; }
-
-    QString file(const QString& name, const QByteArray& bytes, qint64 sparseSize = 0)
-    {
-        const QString path = folder.filePath(name);
-        writeFile(path, bytes);
-        if (sparseSize > 0)
-            QFile::resize(path, sparseSize); // a hole: gigabytes that take no room on disk
-        return path;
-    }
-
-    QString fifo(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        return path;
-    }
-
-    QString link(const QString& name, const QString& target)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(QFile::link(target, path));
-        return path;
-    }
-
-    struct Case {
-        QString name;
-        QString path;
-        QString error; // "" when the picture loads
-    };
-
-    void expectOutcomes(const std::vector<Case>& cases)
-    {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name.toStdString());
-            EXPECT_EQ(errorOf([&] { PictureLoader::load(c.path); }), c.error);
-        }
-    }
-
-    std::pair<int, QString> probe(const QStringList& arguments, int killAfterMs = -1)
-    {
-        QProcess process;
-        process.start(QStringLiteral(QUORALIS_LOAD_PROBE), arguments);
-        EXPECT_TRUE(process.waitForStarted());
-        if (killAfterMs >= 0) {
-            process.waitForFinished(killAfterMs);
-            process.kill();
-        }
-        process.waitForFinished(30000);
-        const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())
-                                      .trimmed()
-                                      .split(QLatin1Char('\n'));
-        return {process.exitCode(), lines.last()};
-    }
-};
-
 // testorig.jpg claiming another size in its frame header.
 QByteArray testorigClaiming(int width, int height)
 {
@@ -212,7 +151,7 @@ TEST_F(HostileLoadTest, TheJpegRoad)
         {"a link to a device", link("zero.jpg", "/dev/zero"),
          "Cannot open file " + folder.filePath("zero.jpg")},
         {"a folder", (QDir(folder.path()).mkdir("folder.jpg"), folder.filePath("folder.jpg")),
-         "Cannot open file " + folder.filePath("folder.jpg")},
+         AppError::folderNotPicture(folder.filePath("folder.jpg")).message()},
         {"a hole after the end marker", file("trailing.jpg", testorig, tenGigabytes), ""},
         {"a hole where the end marker should be",
          file("unended.jpg", testorig.chopped(2), tenGigabytes), AppError::excessData().message()},
@@ -262,6 +201,32 @@ TEST_F(HostileLoadTest, TheRoadsOfLibheifAndQtTakeOnlyRegularFiles)
             {device, link(device, "/dev/zero"), "Cannot open file " + folder.filePath(device)});
     }
     expectOutcomes(cases);
+}
+
+TEST_F(HostileLoadTest, NamesThatAreNotUtf8OpenAndShowReadably)
+{
+    // Old names in Latin-1, in a folder named so too: "café/señal.bmp" and a damaged "daño.png".
+    const QByteArray base = QFile::encodeName(folder.path());
+    const QByteArray subfolder = base + "/caf\xE9";
+    ASSERT_EQ(mkdir(subfolder.constData(), 0700), 0);
+    const auto create = [](const QByteArray& name, const QByteArray& bytes) {
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::write(descriptor, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+        ::close(descriptor);
+    };
+    create(subfolder + "/se\xF1"
+                       "al.bmp",
+           BmpEncoder::encode(patternBitmap(30, 20)));
+    create(base + "/da\xF1o.png", "not a picture");
+    // The command line, a drop and the file dialog give them as Qt decodes them.
+    const QString picture = QString::fromLocal8Bit(subfolder + "/se\xF1"
+                                                               "al.bmp");
+    EXPECT_EQ(errorOf([&] { PictureLoader::load(picture); }), QString());
+    const QString damaged = QFile::decodeName(base + "/da\xF1o.png");
+    const QString message = errorOf([&] { PictureLoader::load(damaged); });
+    EXPECT_TRUE(message.contains(QStringLiteral("da\uFFFDo.png"))) << message.toStdString();
+    EXPECT_NE(message, AppError::cannotOpenFile(damaged).message());
 }
 
 TEST_F(HostileLoadTest, AKilledLoadLeavesNoTemporaryFile)

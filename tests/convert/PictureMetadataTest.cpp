@@ -2,8 +2,10 @@
 // damaged metadata that must never stop a picture from loading.
 #include "convert/ChunkMetadata.h"
 #include "convert/ExifOrientation.h"
+#include "convert/HeifItems.h"
 #include "convert/HeifTransforms.h"
 #include "convert/JpegMetadata.h"
+#include "convert/PictureBytes.h"
 #include "tests/support/TestData.h"
 
 #include <QtEndian>
@@ -250,12 +252,13 @@ TEST(PngMetadata, OrientationFromEXifAndWhetherThereIsAProfile)
          true},
         {"after the data", signature + ihdr + idat + exif + iend, Orientation::Rotate90, false},
         {"after the end", signature + ihdr + idat + iend + exif, Orientation::Normal, false},
-        {"a chunk longer than the file", signature + ihdr + u32(0x7FFFFFFF, true) + "IDAT" + exif,
+        {"a chunk longer than the file", signature + ihdr + u32(1000, true) + "IDAT" + exif,
          Orientation::Normal, false},
         {"no signature", ihdr + exif, Orientation::Normal, false},
     };
     for (const auto& c : cases) {
-        const PngMetadata metadata = readPngMetadata(bytesOf(c.file));
+        PictureBytes bytes = PictureBytes::fromMemory(bytesOf(c.file));
+        const PngMetadata metadata = readPngMetadata(bytes);
         EXPECT_EQ(metadata.orientation, c.orientation) << c.name;
         EXPECT_EQ(metadata.hasIccProfile, c.profile) << c.name;
     }
@@ -292,7 +295,8 @@ TEST(WebpMetadata, OrientationAndProfileFromTheirChunks)
         {"not RIFF", "RIFX" + webpWith(exif).mid(4), Orientation::Normal, {}},
     };
     for (const auto& c : cases) {
-        const PictureMetadata metadata = readWebpMetadata(bytesOf(c.file));
+        PictureBytes bytes = PictureBytes::fromMemory(bytesOf(c.file));
+        const WebpMetadata metadata = readWebpMetadata(bytes);
         EXPECT_EQ(metadata.orientation, c.orientation) << c.name;
         EXPECT_EQ(metadata.iccProfile, c.profile) << c.name;
     }
@@ -314,22 +318,38 @@ struct Association {
     QList<unsigned> properties; // 1-based indices into the property container
 };
 
+// A HEIF file's boxes up to the properties: each item of the associations is declared a coded
+// picture, and the associations come in one "ipma" box, or in one box each.
 QByteArray heifWith(unsigned primary, const QByteArray& properties,
-                    const QList<Association>& associations, bool wide = false)
+                    const QList<Association>& associations, bool wide = false, bool boxEach = false)
 {
-    QByteArray entries = u32(unsigned(associations.size()), true);
-    for (const Association& a : associations) {
-        entries += wide ? u32(a.item, true) : u16(a.item, true);
-        entries += char(a.properties.size());
-        for (unsigned index : a.properties)
-            entries += wide ? u16(0x8000 | index, true) : QByteArray(1, char(0x80 | index));
+    QList<unsigned> items;
+    QByteArray ipmas;
+    for (qsizetype first = 0; first < associations.size();) {
+        const qsizetype count = boxEach ? 1 : associations.size();
+        QByteArray entries = u32(unsigned(count), true);
+        for (const Association& a : associations.mid(first, count)) {
+            if (!items.contains(a.item))
+                items.append(a.item);
+            entries += wide ? u32(a.item, true) : u16(a.item, true);
+            entries += char(a.properties.size());
+            for (unsigned index : a.properties)
+                entries += wide ? u16(0x8000 | index, true) : QByteArray(1, char(0x80 | index));
+        }
+        ipmas += fullBox("ipma", wide ? 1 : 0, wide ? 1 : 0, entries);
+        first += count;
     }
+    QByteArray infos = u16(unsigned(items.size()), true);
+    for (unsigned item : items)
+        infos += item > 0xFFFF ? fullBox("infe", 3, 0, u32(item, true) + u16(0, true) + "hvc1")
+                               : fullBox("infe", 2, 0, u16(item, true) + u16(0, true) + "hvc1");
     const QByteArray pitm = wide ? fullBox("pitm", 1, 0, u32(primary, true))
                                  : fullBox("pitm", 0, 0, u16(primary, true));
-    const QByteArray iprp =
-        box("iprp", box("ipco", properties) + fullBox("ipma", wide ? 1 : 0, wide ? 1 : 0, entries));
+    const QByteArray iprp = box("iprp", box("ipco", properties) + ipmas);
     return box("ftyp", "heic\0\0\0\0mif1heic") +
-           fullBox("meta", 0, 0, fullBox("hdlr", 0, 0, QByteArray(20, 0)) + pitm + iprp) +
+           fullBox("meta", 0, 0,
+                   fullBox("hdlr", 0, 0, QByteArray(20, 0)) + pitm + fullBox("iinf", 0, 0, infos) +
+                       iprp) +
            box("mdat", QByteArray(16, 0));
 }
 
@@ -348,7 +368,9 @@ TEST(HeifOrientation, RotationsAndMirrorsOfThePrimaryPictureInTheirOrder)
     const QByteArray ispe = fullBox("ispe", 0, 0, u32(64, true) + u32(48, true));
     const QByteArray clap = box("clap", QByteArray(32, 0));
     const auto orientationOf = [](const QByteArray& file) {
-        return readHeifOrientation(bytesOf(file));
+        PictureBytes bytes = PictureBytes::fromMemory(bytesOf(file));
+        const HeifItems items = HeifItems::read(bytes);
+        return items.orientation(items.primary());
     };
     const struct {
         const char* name;
@@ -372,6 +394,13 @@ TEST(HeifOrientation, RotationsAndMirrorsOfThePrimaryPictureInTheirOrder)
          Orientation::Normal},
         {"32-bit item numbers", heifWith(70000, irot(2), {{70000, {1}}}, true),
          Orientation::Rotate180},
+        // libheif reads only an item's first association, and applies each property it lists.
+        {"a second association of the item", heifWith(1, irot(1) + irot(2), {{1, {1}}, {1, {2}}}),
+         Orientation::Rotate270},
+        {"a second association box",
+         heifWith(1, irot(1) + irot(2), {{1, {1}}, {1, {2}}}, false, true), Orientation::Rotate270},
+        {"a turn listed twice is left to libheif", heifWith(1, irot(1), {{1, {1, 1}}}),
+         std::nullopt},
         {"a crop is left to libheif", heifWith(1, clap + irot(1), {{1, {1, 2}}}), std::nullopt},
         {"a property outside the container", heifWith(1, irot(1), {{1, {2}}}), std::nullopt},
         {"no primary item", box("ftyp", "heic") + fullBox("meta", 0, 0, {}), std::nullopt},

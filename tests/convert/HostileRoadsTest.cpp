@@ -1,0 +1,183 @@
+// Hostile PNG, WebP, TIFF and HEIF files, one table per road: what their containers claim is
+// checked against what their picture can use before any library decodes them. (Their time and
+// memory are measured by `make bench`.)
+#include "raster/AppError.h"
+#include "tests/convert/HostileFiles.h"
+#include "tests/convert/HostileLoadTest.h"
+
+#include <QPainter>
+#include <QtEndian>
+
+namespace quoralis::test {
+namespace {
+
+using namespace hostile;
+
+constexpr qint64 threeGigabytes = qint64(3) << 30;
+
+QByteArray bigEndian32(std::uint32_t value)
+{
+    QByteArray bytes(4, 0);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian32(std::uint32_t value)
+{
+    QByteArray bytes(4, 0);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// Four coloured quarters: a picture that every codec here keeps well.
+QImage quarters(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB888);
+    QPainter painter(&picture);
+    painter.fillRect(0, 0, width / 2, height / 2, Qt::red);
+    painter.fillRect(width / 2, 0, width - width / 2, height / 2, Qt::green);
+    painter.fillRect(0, height / 2, width / 2, height - height / 2, Qt::blue);
+    painter.fillRect(width / 2, height / 2, width - width / 2, height - height / 2, Qt::yellow);
+    return picture;
+}
+
+class HostileRoadsTest : public HostileLoadTest {
+protected:
+    const QImage picture = quarters(64, 64);
+    const QString excess = AppError::excessData().message();
+
+    QString damaged(const QString& name, const char* format)
+    {
+        return AppError::pictureNotReadable(folder.filePath(name), QString::fromLatin1(format))
+            .message();
+    }
+    QString tooLarge(const QString& name, int width, int height)
+    {
+        return AppError::pictureTooLarge(width, height, folder.filePath(name)).message();
+    }
+};
+
+TEST_F(HostileRoadsTest, ThePngRoad)
+{
+    const QByteArray png = pngWith(picture, {});
+    const QByteArray header = png.left(33); // the signature and the header chunk
+    // Each text decompresses to 8 MB, as much as libpng lets one chunk take.
+    const QByteArray texts = compressedTextChunk(8'000'000).repeated(100);
+    expectOutcomes({
+        {"a picture of its own", file("plain.png", png), ""},
+        {"a hundred compressed texts", file("texts.png", pngWith(picture, texts)), excess},
+        {"17 MB of text",
+         file("text.png",
+              pngWith(picture, pngChunk("tEXt", "Comment" + QByteArray(17 << 20, 'a')))),
+         excess},
+        {"a text chunk claiming 2 GB",
+         file("claim.png", header + bigEndian32(0x7FFFFFFF) + "tEXtComment"), excess},
+        {"picture data claiming 2 GB",
+         file("data.png", header + bigEndian32(0x7FFFFFFF) + "IDAT" + QByteArray(200, 0)), excess},
+        {"a hole after the end chunk", file("tail.png", png, threeGigabytes), ""},
+        {"a hole where the end chunk should be",
+         file("unended.png", png.chopped(12), threeGigabytes), damaged("unended.png", "PNG")},
+    });
+}
+
+TEST_F(HostileRoadsTest, TheWebpRoad)
+{
+    const QByteArray webp = webpWith(picture, {});
+    QByteArray longContainer = webp;
+    qToLittleEndian<quint32>(0x7FFFFFF0, longContainer.data() + 4);
+    expectOutcomes({
+        {"a picture of its own", file("plain.webp", webp), ""},
+        {"a hole after the container", file("tail.webp", webp, threeGigabytes), ""},
+        {"a container claiming 2 GB of a hole", file("long.webp", longContainer, threeGigabytes),
+         excess},
+        {"17 MB of XMP",
+         file("xmp.webp", webpWith(picture, {}, riffChunk("XMP ", QByteArray(17 << 20, 'a')))),
+         excess},
+        {"a chunk claiming 2 GB",
+         file("claim.webp", webpWith(picture, {}, "JUNK" + littleEndian32(0x7FFFFFF0))), excess},
+        {"alpha data claiming 2 GB",
+         file("alpha.webp", webpWith(picture, "ALPH" + littleEndian32(0x7FFFFFF0))), excess},
+    });
+}
+
+TEST_F(HostileRoadsTest, TheTiffRoad)
+{
+    const QByteArray tiff = tiffWith(picture);
+    constexpr std::uint16_t iccProfile = 34675, undefined = 7;
+    expectOutcomes({
+        {"a picture of its own", file("plain.tif", tiff), ""},
+        {"a hole after the picture", file("tail.tif", tiff, threeGigabytes), ""},
+        {"a profile claiming 2 GB of a hole",
+         file("profile.tif", tiffWith(picture, {{iccProfile, undefined, 0x7FFFFFFF, 1 << 20}}),
+              threeGigabytes),
+         excess},
+        {"strips claiming 2.5 GB of a hole",
+         file("strips.tif", tiffWith(picture, {}, 0xA0000000), threeGigabytes), excess},
+    });
+}
+
+// A HEIF picture of one coded tile whose alpha plane is a grid of the size given.
+QByteArray heifWithAlphaGrid(const QImage& tile, std::uint32_t width, std::uint32_t height)
+{
+    const CodedPicture& coded = codedPicture(tile);
+    HeifFile file;
+    file.items = {{1, "hvc1", coded.data},
+                  {2, "grid", gridData(1, 1, width, height), true},
+                  {3, "hvc1", coded.data, true}};
+    const QByteArray size = ispe(std::uint32_t(tile.width()), std::uint32_t(tile.height()));
+    file.properties = {coded.configuration, size, alphaAuxC()};
+    file.associations = {ipma({{1, {1, 2}}, {2, {2, 3}}, {3, {1, 2}}})};
+    file.references = {reference("dimg", 2, {3}), reference("auxl", 2, {1})};
+    return file.build();
+}
+
+TEST_F(HostileRoadsTest, TheHeifRoad)
+{
+    const QByteArray grid = heifGrid(picture, 128, 128, 2, 2);
+    HeifFile claiming;
+    const CodedPicture& coded = codedPicture(picture);
+    claiming.items = {{1, "hvc1", coded.data, false, 0x7FFFFFF0}};
+    claiming.properties = {coded.configuration, ispe(64, 64)};
+    claiming.associations = {ipma({{1, {1, 2}}})};
+    expectOutcomes({
+        {"a grid of four tiles", file("grid.heic", grid), ""},
+        {"a hole after the data", file("tail.heic", grid, threeGigabytes), ""},
+        {"data claiming 2 GB of a hole", file("claim.heic", claiming.build(), threeGigabytes),
+         excess},
+        {"a grid of 20000 × 20000 whose size property says 64 × 64",
+         file("huge-grid.heic", heifGrid(picture, 20000, 20000)),
+         tooLarge("huge-grid.heic", 20000, 20000)},
+        {"an overlay of 20000 × 20000",
+         file("overlay.heic", heifGrid(picture, 20000, 20000, 1, 1, "iovl")),
+         tooLarge("overlay.heic", 20000, 20000)},
+        {"an alpha plane of 20000 × 20000",
+         file("alpha.heic", heifWithAlphaGrid(picture, 20000, 20000)),
+         tooLarge("alpha.heic", 20000, 20000)},
+        {"65,280 tiles for 64 × 64", file("tiles.heic", heifGrid(picture, 64, 64, 255, 256)),
+         excess},
+        {"a grid wider than libheif takes", file("wide.heic", heifGrid(picture, 40000, 64)),
+         tooLarge("wide.heic", 40000, 64)},
+    });
+}
+
+TEST_F(HostileRoadsTest, APreviewNeverDecodesAThumbnailOverItsLimit)
+{
+    // A small picture whose thumbnail is a grid of 20000 × 20000.
+    const CodedPicture& coded = codedPicture(picture);
+    HeifFile heif;
+    heif.items = {{1, "hvc1", coded.data},
+                  {2, "grid", gridData(1, 1, 20000, 20000), true},
+                  {3, "hvc1", coded.data, true}};
+    heif.properties = {coded.configuration, ispe(64, 64)};
+    heif.associations = {ipma({{1, {1, 2}}, {2, {2}}, {3, {1, 2}}})};
+    heif.references = {reference("dimg", 2, {3}), reference("thmb", 2, {1})};
+    const QString path = file("thumbnail.heic", heif.build());
+    const PicturePreviewImage preview =
+        PictureLoader::preview(path, QSize(180, 180), StopRequest::never());
+    EXPECT_EQ(preview.size, QSize(64, 64));
+    EXPECT_TRUE(preview.image.isNull());
+    EXPECT_EQ(errorOf([&] { PictureLoader::load(path); }), QString());
+}
+
+} // namespace
+} // namespace quoralis::test
