@@ -1,10 +1,13 @@
 #include "platform/FileDropTarget.h"
 
+#include "raster/LocalFileName.h"
+
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 namespace quoralis {
 
@@ -17,14 +20,21 @@ FileDropTarget::FileDropTarget(QWidget& window, Accepts accepts, Dropped dropped
         component->installEventFilter(this);
 }
 
-QString FileDropTarget::singleLocalFile(const QDropEvent& event)
+QString FileDropTarget::singleLocalPath(const QDropEvent& event)
 {
     const QMimeData* data = event.mimeData();
     if (!data || !data->hasUrls() || data->urls().size() != 1 ||
         !data->urls().front().isLocalFile())
         return {};
-    const QString path = data->urls().front().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
+    return data->urls().front().toLocalFile();
+}
+
+bool FileDropTarget::takes(const QString& path) const
+{
+    struct stat status {};
+    if (path.isEmpty() || stat(localFileName(path).constData(), &status) != 0)
+        return false;
+    return S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && m_accepts(path));
 }
 
 bool FileDropTarget::eventFilter(QObject*, QEvent* event)
@@ -33,8 +43,7 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        const QString path = singleLocalFile(*drag);
-        if (!path.isEmpty() && m_accepts(path))
+        if (takes(singleLocalPath(*drag)))
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -42,8 +51,8 @@ bool FileDropTarget::eventFilter(QObject*, QEvent* event)
     }
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QString path = singleLocalFile(*drop);
-        if (path.isEmpty() || !m_accepts(path)) {
+        const QString path = singleLocalPath(*drop);
+        if (!takes(path)) {
             drop->ignore();
             return true;
         }

@@ -1,13 +1,17 @@
 // Dropping a picture file on the window, at any step, over any component.
 #include "platform/TEdit.h"
+#include "raster/AppError.h"
 #include "raster/BmpEncoder.h"
 #include "tests/app/FormFixture.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <fcntl.h>
 
 namespace quoralis::test {
 namespace {
@@ -85,7 +89,6 @@ TEST_F(DropTest, AnythingButOnePictureFileIsRefused)
         {"a web address", {QUrl("https://example.org/photo.jpg")}, {}},
         {"text", {}, "photo.bmp"},
         {"a file no reader takes", {QUrl::fromLocalFile(folder.filePath("notes.txt"))}, {}},
-        {"a folder", {QUrl::fromLocalFile(folder.path())}, {}},
         {"a file that is not there", {QUrl::fromLocalFile(folder.filePath("gone.bmp"))}, {}},
     };
     for (const auto& r : refused) {
@@ -96,6 +99,27 @@ TEST_F(DropTest, AnythingButOnePictureFileIsRefused)
     }
     EXPECT_EQ(form->Edit1->Text(), caption);
     EXPECT_TRUE(fake.errors.messages.isEmpty());
+}
+
+TEST_F(DropTest, AFileWhoseNameIsNotUtf8LoadsAndAFolderIsNamed)
+{
+    // An old name in Latin-1, "café.bmp", which the drop carries as the bytes of its name.
+    const TBitmap picture = patternBitmap(580, 330);
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xE9.bmp";
+    QFile written;
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_TRUE(written.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    written.write(BmpEncoder::encode(picture));
+    written.close();
+    const QUrl url = QUrl::fromEncoded("file://" + name.toPercentEncoding("/"));
+    EXPECT_TRUE(drop(form.get(), {url}));
+    EXPECT_TRUE(fake.errors.messages.isEmpty()) << fake.errors.messages.join("\n").toStdString();
+    EXPECT_EQ(form->Image2->picture(), picture);
+
+    EXPECT_TRUE(drop(form.get(), {QUrl::fromLocalFile(folder.path())}));
+    EXPECT_EQ(fake.errors.messages,
+              QStringList(AppError::folderNotPicture(folder.path()).message()));
 }
 
 TEST_F(DropTest, ADroppedFileThatCannotBeReadShowsTheMessage)

@@ -9,6 +9,8 @@
 #include <QTransform>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace quoralis::test {
 namespace {
 
@@ -113,6 +115,41 @@ TEST_F(CommandLineEndToEndTest, APhotoThatCannotBeReadShowsItsMessageOverTheWind
                    .split('\n', Qt::SkipEmptyParts)
                    .size() == 2;
     }));
+}
+
+TEST_F(CommandLineEndToEndTest, APhotoWhoseNameIsNotUtf8FillsThePreview)
+{
+    // "café.png" in Latin-1. A shell puts the name's own bytes in the program's arguments, which
+    // QProcess, taking text, cannot.
+    ASSERT_TRUE(redAboveBlue().save(folder.filePath("photo.png")));
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xE9.png";
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(folder.filePath("photo.png")).constData(), name.constData()), 0);
+    XvfbSession session;
+    ASSERT_TRUE(session.running()) << "Xvfb did not start";
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), session.displayName());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("HOME"), session.home());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), session.home());
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" \"$(printf 'caf\\351.png')\"",
+                                              QStringLiteral(QUORALIS_BINARY)});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(XvfbSession::waitFor(
+        [&] { return session.windowPosition(QStringLiteral("^Quoralis$")).x() >= 0; }));
+    const QPoint origin = session.windowPosition("^Quoralis$");
+    const auto previewAt = [&](int x, int y) {
+        return QColor(session.pixel(origin.x() + 300 + x, origin.y() + 82 + y));
+    };
+    EXPECT_TRUE(XvfbSession::waitFor([&] { return previewAt(60, 40).red() > 200; }))
+        << "the preview shows " << previewAt(60, 40).name().toStdString();
+    EXPECT_GT(previewAt(60, 125).blue(), 200);
+    program.kill();
+    program.waitForFinished();
 }
 
 } // namespace
