@@ -2,6 +2,7 @@
 
 #include "convert/ChunkMetadata.h"
 #include "convert/HeifTransforms.h"
+#include "convert/HevcConfiguration.h"
 #include "convert/PictureBytes.h"
 #include "raster/AppError.h"
 #include "raster/Logging.h"
@@ -300,25 +301,37 @@ HeifItems::Decoding HeifItems::decoding(std::uint32_t item) const
     Decoding decoding;
     decoding.known = true;
     int visits = 0;
+    const auto check = [&](QSize size) {
+        if (!decoding.tooLarge && !size.isEmpty() &&
+            !PictureLimits::accepts(size.width(), size.height()))
+            decoding.tooLarge = size;
+    };
+    const auto area = [](QSize size) { return double(size.width()) * double(size.height()); };
     const auto visit = [&](const auto& self, std::uint32_t id, int depth) -> void {
         const auto found = m_items.find(id);
         if (found == m_items.end() || depth > 8 || ++visits > maxVisits) {
             decoding.known = false;
             return;
         }
-        const QSize size = declaredSize(found->second);
+        const Item& visited = found->second;
+        const QSize size = declaredSize(visited);
+        // A coded picture is decoded at the size of its parameter set, whatever "ispe" says.
+        QSize coded;
+        for (const HeifBox& property : visited.properties)
+            if (property.type == fourcc("hvcC"))
+                coded = hevcPictureSize(property.payload);
         if (size.isEmpty())
             decoding.known = false;
-        else if (!decoding.tooLarge && !PictureLimits::accepts(size.width(), size.height()))
-            decoding.tooLarge = size;
+        check(size);
+        check(coded);
         if (depth == 0)
             decoding.size = size;
-        else
-            decoding.pixels += double(size.width()) * double(size.height());
-        if (derivedFromParts(found->second.type) || found->second.type == fourcc("iden"))
-            for (std::uint32_t part : found->second.parts)
+        if (depth > 0 || area(coded) > area(size))
+            decoding.pixels += std::max(area(size), area(coded));
+        if (derivedFromParts(visited.type) || visited.type == fourcc("iden"))
+            for (std::uint32_t part : visited.parts)
                 self(self, part, depth + 1);
-        for (std::uint32_t plane : found->second.auxiliary)
+        for (std::uint32_t plane : visited.auxiliary)
             self(self, plane, depth + 1);
     };
     visit(visit, item, 0);

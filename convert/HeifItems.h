@@ -14,7 +14,8 @@ namespace quoralis {
 
 class PictureBytes;
 
-// An ISO base media box: its type and what follows its header.
+// An ISO base media box: its type and what follows its header (and, in a full box, its version
+// and flags).
 struct HeifBox {
     std::uint32_t type = 0;
     std::span<const std::uint8_t> payload;
@@ -22,8 +23,8 @@ struct HeifBox {
 
 // The items of a HEIF file as its "meta" box describes them, read by the program before libheif
 // decodes anything, so that what a decode will cost is known from the boxes that declare it:
-// the image-size property, a grid's or an overlay's own size, the tiles and layers they are
-// made of, the alpha and depth planes.
+// the image-size property, the HEVC parameter set, a grid's or an overlay's own size, the tiles
+// and layers they are made of, the alpha and depth planes.
 class HeifItems {
 public:
     // Reads the top-level boxes and the whole "meta" box. A file that is not HEIF, or whose boxes
@@ -50,8 +51,8 @@ public:
     struct Decoding {
         QSize size;                    // of the item as decoded, empty when unknown
         std::optional<QSize> tooLarge; // the first picture of it over the program's limits
-        double pixels = 0;             // of all the pictures decoded on the way, the item excluded
-        bool known = false;            // every picture's size is declared
+        double pixels = 0;  // decoded on the way: tiles, layers, planes, a coded size over its own
+        bool known = false; // every picture's size is declared
     };
     Decoding decoding(std::uint32_t item) const;
 

@@ -223,6 +223,52 @@ const CodedPicture& codedPicture(const QImage& picture)
     return coded;
 }
 
+QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
+{
+    QList<bool> bits;
+    const auto put = [&](std::uint64_t value, int count) {
+        for (int i = count - 1; i >= 0; --i)
+            bits.append(((value >> i) & 1) != 0);
+    };
+    const auto code = [&](std::uint64_t value) { // unsigned Exp-Golomb
+        int length = 0;
+        while ((value + 1) >> (length + 1))
+            ++length;
+        put(0, length);
+        put(value + 1, length + 1);
+    };
+    put(0, 4);  // video parameter set
+    put(0, 3);  // no sub-layers
+    put(1, 1);  // temporal nesting
+    put(0, 96); // profile, tier and level
+    code(0);    // its own number
+    code(1);    // 4:2:0
+    code(width);
+    code(height);
+    put(1, 1); // the stop bit
+    while (bits.size() % 8)
+        bits.append(false);
+    QByteArray unit("\x42\x01", 2); // the NAL header of a sequence parameter set
+    int zeros = 0;
+    for (qsizetype i = 0; i < bits.size(); i += 8) {
+        std::uint8_t byte = 0;
+        for (int b = 0; b < 8; ++b)
+            byte = std::uint8_t(byte << 1 | (bits[i + b] ? 1 : 0));
+        if (zeros >= 2 && byte <= 3) { // keeps start codes out
+            unit += char(3);
+            zeros = 0;
+        }
+        unit += char(byte);
+        zeros = byte == 0 ? zeros + 1 : 0;
+    }
+    QByteArray configuration(22, 0);
+    configuration[0] = 1;
+    configuration[21] = 3; // four-byte lengths
+    configuration += char(1) + QByteArray(1, char(0x80 | 33)) + bigEndian(1, 2) +
+                     bigEndian(std::uint32_t(unit.size()), 2) + unit;
+    return box("hvcC", configuration);
+}
+
 QByteArray HeifFile::build() const
 {
     const QByteArray ftyp = box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));

@@ -64,6 +64,8 @@ struct CodedPicture {
     QSize size;
 };
 const CodedPicture& codedPicture(const QImage& picture);
+// An "hvcC" box whose only parameter set declares pictures of that size.
+QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height);
 
 // A HEIF file put together from its parts. The properties are the "ipco" boxes; the items'
 // data go into "mdat" in order, located by an "iloc" box.

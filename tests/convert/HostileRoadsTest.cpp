@@ -1,12 +1,19 @@
 // Hostile PNG, WebP, TIFF and HEIF files, one table per road: what their containers claim is
 // checked against what their picture can use before any library decodes them. (Their time and
 // memory are measured by `make bench`.)
+#include "convert/HevcConfiguration.h"
 #include "raster/AppError.h"
 #include "tests/convert/HostileFiles.h"
 #include "tests/convert/HostileLoadTest.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QtEndian>
+
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace quoralis::test {
 namespace {
@@ -158,6 +165,71 @@ TEST_F(HostileRoadsTest, TheHeifRoad)
         {"a grid wider than libheif takes", file("wide.heic", heifGrid(picture, 40000, 64)),
          tooLarge("wide.heic", 40000, 64)},
     });
+}
+
+TEST_F(HostileRoadsTest, AHeifPictureIsDecodedAtTheSizeItsParameterSetDeclares)
+{
+    const CodedPicture& coded = codedPicture(picture);
+    EXPECT_EQ(hevcPictureSize(
+                  std::span(reinterpret_cast<const std::uint8_t*>(coded.configuration.constData()),
+                            std::size_t(coded.configuration.size()))
+                      .subspan(8)),
+              QSize(64, 64));
+    const auto declaring = [&](std::uint32_t width, std::uint32_t height) {
+        HeifFile heif;
+        heif.items = {{1, "hvc1", coded.data}};
+        heif.properties = {hevcConfigurationDeclaring(width, height), ispe(64, 64)};
+        heif.associations = {ipma({{1, {1, 2}}})};
+        return heif.build();
+    };
+    expectOutcomes({
+        {"20000 × 20000 behind a size property of 64 × 64",
+         file("coded.heic", declaring(20000, 20000)), tooLarge("coded.heic", 20000, 20000)},
+        {"12000 × 12000 behind a size property of 64 × 64",
+         file("work.heic", declaring(12000, 12000)), excess},
+    });
+}
+
+TEST_F(HostileRoadsTest, AFileRewrittenWhileItIsReadIsAtWorstDamaged)
+{
+    // A download still arriving, or a file saved over while the dialog previews it: cut short
+    // and written again and again while it is loaded and previewed.
+    const QImage larger = quarters(400, 300);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"rewritten.png", pngWith(larger, {})},
+        {"rewritten.webp", webpWith(larger, {})},
+        {"rewritten.tif", tiffWith(larger)},
+        {"rewritten.heic", heifGrid(picture, 128, 128, 2, 2)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = file(QString::fromLatin1(name), bytes);
+        const char* format = QByteArray(name).endsWith("tif")    ? "TIFF"
+                             : QByteArray(name).endsWith("webp") ? "WebP"
+                             : QByteArray(name).endsWith("heic") ? "HEIF"
+                                                                 : "PNG";
+        const QStringList outcomes = {QString(), damaged(QString::fromLatin1(name), format),
+                                      excess};
+        std::atomic<bool> done = false;
+        std::thread writer([&, data = bytes] {
+            const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            for (qsizetype cut = 1; !done; cut = (cut * 7 + 1) % data.size()) {
+                if (ftruncate(descriptor, cut) != 0 ||
+                    pwrite(descriptor, data.constData(), std::size_t(data.size()), 0) < 0)
+                    break;
+            }
+            ::close(descriptor);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) {
+            const QString error = errorOf([&] { PictureLoader::load(path); });
+            EXPECT_TRUE(outcomes.contains(error)) << error.toStdString();
+            PictureLoader::preview(path, QSize(180, 180), StopRequest::never());
+        }
+        done = true;
+        writer.join();
+    }
 }
 
 TEST_F(HostileRoadsTest, APreviewNeverDecodesAThumbnailOverItsLimit)

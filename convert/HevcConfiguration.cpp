@@ -1,0 +1,128 @@
+#include "convert/HevcConfiguration.h"
+
+#include <climits>
+#include <vector>
+
+namespace quoralis {
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+// Bits of a parameter set, most significant first; reads past the end give zeros and mark the
+// reader failed.
+class BitReader {
+public:
+    explicit BitReader(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+
+    std::uint32_t bits(int count)
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (m_at >= m_bytes.size() * 8) {
+                m_failed = true;
+                return 0;
+            }
+            value = value << 1 | ((m_bytes[m_at / 8] >> (7 - m_at % 8)) & 1);
+            ++m_at;
+        }
+        return value;
+    }
+    void skip(int count)
+    {
+        for (; count > 30; count -= 30)
+            bits(30);
+        bits(count);
+    }
+    // An unsigned Exp-Golomb code.
+    std::uint64_t code()
+    {
+        int zeros = 0;
+        while (!m_failed && bits(1) == 0)
+            if (++zeros > 31) {
+                m_failed = true;
+                return 0;
+            }
+        return (std::uint64_t(1) << zeros) - 1 + bits(zeros);
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_at = 0;
+    bool m_failed = false;
+};
+
+// The payload of a NAL unit without its header and without the bytes that keep start codes out.
+std::vector<std::uint8_t> payloadOf(Bytes unit)
+{
+    std::vector<std::uint8_t> payload;
+    int zeros = 0;
+    for (std::size_t i = 2; i < unit.size(); ++i) {
+        if (zeros >= 2 && unit[i] == 3) {
+            zeros = 0;
+            continue;
+        }
+        zeros = unit[i] == 0 ? zeros + 1 : 0;
+        payload.push_back(unit[i]);
+    }
+    return payload;
+}
+
+QSize sequenceParameterSetSize(Bytes unit)
+{
+    BitReader sps(payloadOf(unit));
+    sps.skip(4); // video parameter set
+    const int subLayers = int(sps.bits(3));
+    sps.skip(1);
+    sps.skip(96); // the general profile, tier and level
+    std::uint32_t profilePresent = 0, levelPresent = 0;
+    for (int i = 0; i < subLayers; ++i) {
+        profilePresent = profilePresent << 1 | sps.bits(1);
+        levelPresent = levelPresent << 1 | sps.bits(1);
+    }
+    if (subLayers > 0)
+        sps.skip(2 * (8 - subLayers));
+    for (int i = subLayers - 1; i >= 0; --i)
+        sps.skip(((profilePresent >> i) & 1 ? 88 : 0) + ((levelPresent >> i) & 1 ? 8 : 0));
+    sps.code();          // its own number
+    if (sps.code() == 3) // chroma format 4:4:4
+        sps.skip(1);
+    const std::uint64_t width = sps.code(), height = sps.code();
+    if (sps.failed())
+        return {};
+    return QSize(int(std::min<std::uint64_t>(width, INT_MAX)),
+                 int(std::min<std::uint64_t>(height, INT_MAX)));
+}
+
+} // namespace
+
+QSize hevcPictureSize(Bytes configuration)
+{
+    constexpr int sequenceParameterSet = 33;
+    std::size_t at = 22; // past the fixed fields, at the number of arrays of NAL units
+    if (configuration.size() <= at)
+        return {};
+    const int arrays = configuration[at++];
+    for (int array = 0; array < arrays; ++array) {
+        if (configuration.size() - at < 3)
+            return {};
+        const int type = configuration[at] & 0x3F;
+        const int units = configuration[at + 1] << 8 | configuration[at + 2];
+        at += 3;
+        for (int unit = 0; unit < units; ++unit) {
+            if (configuration.size() - at < 2)
+                return {};
+            const std::size_t length = std::size_t(configuration[at] << 8 | configuration[at + 1]);
+            at += 2;
+            if (configuration.size() - at < length)
+                return {};
+            if (type == sequenceParameterSet)
+                return sequenceParameterSetSize(configuration.subspan(at, length));
+            at += length;
+        }
+    }
+    return {};
+}
+
+} // namespace quoralis
