@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -91,25 +92,33 @@ bool writeNewerRoads(const QDir& out)
 }
 
 // A floating-point RGBA TIFF of 110 megapixels, under the limits, which Qt decodes to 1.76 GB:
-// one strip of rows of a gradient, written a row at a time.
+// strips of 16 rows of a gradient, written a row at a time.
 bool writeFloatTiff(const QDir& out)
 {
-    constexpr quint32 width = 11000, height = 10000, rowBytes = width * 16;
+    constexpr quint32 width = 11000, height = 10000, rowBytes = width * 16, rowsPerStrip = 16;
+    constexpr quint32 strips = (height + rowsPerStrip - 1) / rowsPerStrip;
     QFile file(out.filePath("float-rgba-110mp.tif"));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     const auto le = [](quint32 value, int bytes) {
-        QByteArray out(4, 0);
-        qToLittleEndian(value, out.data());
-        return out.left(bytes);
+        QByteArray bytesOut(4, 0);
+        qToLittleEndian(value, bytesOut.data());
+        return bytesOut.left(bytes);
     };
     const quint32 entries = 11, bitsAt = 8 + 2 + 12 * entries + 4, formatAt = bitsAt + 8,
-                  pixelsAt = formatAt + 8;
+                  offsetsAt = formatAt + 8, countsAt = offsetsAt + 4 * strips,
+                  pixelsAt = countsAt + 4 * strips;
     QByteArray header = "II" + le(42, 2) + le(8, 4) + le(entries, 2);
     const quint32 tags[][4] = {
-        {256, 4, 1, width},    {257, 4, 1, height}, {258, 3, 4, bitsAt},
-        {259, 3, 1, 1},        {262, 3, 1, 2},      {273, 4, 1, pixelsAt},
-        {277, 3, 1, 4},        {278, 4, 1, height}, {279, 4, 1, rowBytes * height},
+        {256, 4, 1, width},
+        {257, 4, 1, height},
+        {258, 3, 4, bitsAt},
+        {259, 3, 1, 1},
+        {262, 3, 1, 2},
+        {273, 4, strips, offsetsAt},
+        {277, 3, 1, 4},
+        {278, 4, 1, rowsPerStrip},
+        {279, 4, strips, countsAt},
         {338, 3, 1, 2},        // unassociated alpha
         {339, 3, 4, formatAt}, // floating point
     };
@@ -120,6 +129,10 @@ bool writeFloatTiff(const QDir& out)
         header += le(32, 2);
     for (int i = 0; i < 4; ++i)
         header += le(3, 2);
+    for (quint32 strip = 0; strip < strips; ++strip)
+        header += le(pixelsAt + strip * rowsPerStrip * rowBytes, 4);
+    for (quint32 strip = 0; strip < strips; ++strip)
+        header += le(std::min(rowsPerStrip, height - strip * rowsPerStrip) * rowBytes, 4);
     if (file.write(header) != header.size())
         return false;
     QByteArray row(rowBytes, 0);

@@ -260,7 +260,12 @@ void HeifItems::parseMeta(PictureBytes& file, Bytes meta)
                     FieldReader derived(data);
                     derived.read(1);
                     const bool wide = (derived.read(1) & 1) != 0;
-                    derived.read(item->second.type == fourcc("grid") ? 2 : 8);
+                    if (item->second.type == fourcc("grid")) {
+                        item->second.gridRows = int(derived.read(1)) + 1;
+                        item->second.gridColumns = int(derived.read(1)) + 1;
+                    } else {
+                        derived.read(8); // the background colour
+                    }
                     const auto width = derived.read(wide ? 4 : 2);
                     const auto height = derived.read(wide ? 4 : 2);
                     if (!derived.failed())
@@ -307,6 +312,10 @@ HeifItems::Decoding HeifItems::decoding(std::uint32_t item) const
             decoding.tooLarge = size;
     };
     const auto area = [](QSize size) { return double(size.width()) * double(size.height()); };
+    const auto sizeOf = [&](std::uint32_t id) {
+        const auto found = m_items.find(id);
+        return found == m_items.end() ? QSize() : declaredSize(found->second);
+    };
     const auto visit = [&](const auto& self, std::uint32_t id, int depth) -> void {
         const auto found = m_items.find(id);
         if (found == m_items.end() || depth > 8 || ++visits > maxVisits) {
@@ -326,6 +335,15 @@ HeifItems::Decoding HeifItems::decoding(std::uint32_t item) const
         check(coded);
         if (depth == 0)
             decoding.size = size;
+        // A grid's tiles, each the size of the first, must cover it, as its definition asks:
+        // otherwise its size is not the tiles' but only the file's claim.
+        if (visited.type == fourcc("grid")) {
+            const QSize tile = visited.parts.empty() ? QSize() : sizeOf(visited.parts.front());
+            if (std::size_t(visited.gridRows * visited.gridColumns) != visited.parts.size() ||
+                double(tile.width()) * visited.gridColumns < size.width() ||
+                double(tile.height()) * visited.gridRows < size.height())
+                decoding.known = false;
+        }
         if (depth > 0 || area(coded) > area(size))
             decoding.pixels += std::max(area(size), area(coded));
         if (derivedFromParts(visited.type) || visited.type == fourcc("iden"))

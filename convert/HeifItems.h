@@ -52,7 +52,7 @@ public:
         QSize size;                    // of the item as decoded, empty when unknown
         std::optional<QSize> tooLarge; // the first picture of it over the program's limits
         double pixels = 0;  // decoded on the way: tiles, layers, planes, a coded size over its own
-        bool known = false; // every picture's size is declared
+        bool known = false; // every size is declared, and a grid's tiles cover it
     };
     Decoding decoding(std::uint32_t item) const;
 
@@ -68,6 +68,7 @@ private:
         std::vector<std::uint32_t> parts;     // "dimg": tiles, layers, or the one item it shows
         std::vector<std::uint32_t> auxiliary; // items whose "auxl" points here: alpha, depth
         QSize derivedSize;                    // of a grid or an overlay, from its own data
+        int gridRows = 0, gridColumns = 0;
     };
 
     void parseMeta(PictureBytes& file, std::span<const std::uint8_t> meta);

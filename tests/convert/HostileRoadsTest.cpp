@@ -146,6 +146,12 @@ TEST_F(HostileRoadsTest, TheHeifRoad)
     claiming.items = {{1, "hvc1", coded.data, false, 0x7FFFFFF0}};
     claiming.properties = {coded.configuration, ispe(64, 64)};
     claiming.associations = {ipma({{1, {1, 2}}})};
+    // 256 tiles said to be 129 pixels wide: within the program's limits, over libheif's own.
+    HeifFile wide;
+    wide.items = {{1, "grid", gridData(1, 256, 33000, 64)}, {2, "hvc1", coded.data, true}};
+    wide.properties = {coded.configuration, ispe(129, 64), ispe(33000, 64)};
+    wide.associations = {ipma({{1, {3}}, {2, {1, 2}}})};
+    wide.references = {reference("dimg", 1, QList<std::uint32_t>(256, 2))};
     expectOutcomes({
         {"a grid of four tiles", file("grid.heic", grid), ""},
         {"a hole after the data", file("tail.heic", grid, threeGigabytes), ""},
@@ -162,8 +168,10 @@ TEST_F(HostileRoadsTest, TheHeifRoad)
          tooLarge("alpha.heic", 20000, 20000)},
         {"65,280 tiles for 64 × 64", file("tiles.heic", heifGrid(picture, 64, 64, 255, 256)),
          excess},
-        {"a grid wider than libheif takes", file("wide.heic", heifGrid(picture, 40000, 64)),
-         tooLarge("wide.heic", 40000, 64)},
+        {"a grid its tiles do not cover", file("uncovered.heic", heifGrid(picture, 14000, 14000)),
+         damaged("uncovered.heic", "HEIF")},
+        {"a grid wider than libheif takes", file("wide.heic", wide.build()),
+         tooLarge("wide.heic", 33000, 64)},
     });
 }
 
