@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QtEndian>
 
@@ -154,7 +154,7 @@ bool writeFloatTiff(const QDir& out)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication application(argc, argv); // Qt's picture writers
+    QCoreApplication application(argc, argv); // Qt's picture writers, as plugins
     if (argc != 5) {
         std::fprintf(stderr, "usage: bench_hostile <output folder> <tests/data folder> <p12.jpg> "
                              "<s12.jpg>\n");
