@@ -6,9 +6,9 @@
 #include "tests/convert/HostileFiles.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QtEndian>
 

@@ -149,7 +149,7 @@ void HeifRoad::checkDecoding(const HeifItems::Decoding& decoding) const
         throw AppError::pictureTooLarge(decoding.tooLarge->width(), decoding.tooLarge->height(),
                                         m_path);
     if (!decoding.known) {
-        qCWarning(lcLoading) << "a picture of" << m_path << "has no size";
+        qCWarning(lcLoading) << "the boxes of" << m_path << "do not say what its picture takes";
         throw AppError::pictureNotReadable(m_path, QStringLiteral("HEIF"));
     }
     const double pixels = double(decoding.size.width()) * double(decoding.size.height());
