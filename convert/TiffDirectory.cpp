@@ -63,7 +63,7 @@ int typeSize(std::uint64_t type)
 
 void refuse(const char* what, double bytes)
 {
-    qCWarning(lcLoading) << "refused: TIFF" << what << qint64(bytes) << "bytes";
+    qCWarning(lcLoading) << "refused: TIFF" << what << bytes << "bytes";
     throw AppError::excessData();
 }
 

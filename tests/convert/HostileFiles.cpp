@@ -228,7 +228,7 @@ QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
     QList<bool> bits;
     const auto put = [&](std::uint64_t value, int count) {
         for (int i = count - 1; i >= 0; --i)
-            bits.append(((value >> i) & 1) != 0);
+            bits.append(i < 64 && ((value >> i) & 1) != 0);
     };
     const auto code = [&](std::uint64_t value) { // unsigned Exp-Golomb
         int length = 0;
