@@ -2,6 +2,7 @@
 
 #include "app/HelpDocuments.h"
 #include "assets/Artwork.h"
+#include "caption/CaptionArea.h"
 #include "caption/TColorCombo.h"
 #include "convert/PictureLoader.h"
 #include "platform/FileDropTarget.h"
@@ -195,8 +196,8 @@ void TForm1::selectKind(StampKind kind)
 {
     m_stampKind = kind;
     const bool bleed = kind == StampKind::Bleed;
-    CaptionMarginX = bleed ? 3 : 9;
-    CaptionMarginY = bleed ? 1 : 6;
+    CaptionMarginX = CaptionArea::of(kind).marginX;
+    CaptionMarginY = CaptionArea::of(kind).marginY;
     dot1->setVisible(bleed);
     dot2->setVisible(!bleed);
     showKindChecks();

@@ -90,13 +90,7 @@ void TForm1::CreateComponents()
     Image2->Center = Image2->Proportional = true;
 
     Label1 = new TLabel(this, QStringLiteral("Label1"));
-    m_caption.text = QStringLiteral("TYPE YOUR CAPTION");
-    m_caption.font.Name = QStringLiteral("Arial");
-    m_caption.font.Height = 16;
-    m_caption.font.Color = clBlack;
-    m_caption.font.Charset = RUSSIAN_CHARSET;
-    m_caption.left = 376;
-    m_caption.top = 91;
+    m_caption = CaptionState::atStart();
     showCaption();
     Label1->setVisible(false);
 

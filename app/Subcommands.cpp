@@ -1,0 +1,32 @@
+#include "app/MakeCommand.h"
+#include "app/Subcommand.h"
+
+#include <QCoreApplication>
+
+namespace quoralis {
+
+namespace {
+
+// One line per command.
+constexpr Subcommand table[] = {
+    {"make", "[OPTION]... PHOTO...",
+     QT_TRANSLATE_NOOP("Subcommand", "make stamps without the window, many at once"),
+     &MakeCommand::run},
+};
+
+} // namespace
+
+std::span<const Subcommand> subcommands()
+{
+    return table;
+}
+
+const Subcommand* findSubcommand(const QString& name)
+{
+    for (const Subcommand& command : table)
+        if (name == QLatin1String(command.name))
+            return &command;
+    return nullptr;
+}
+
+} // namespace quoralis
