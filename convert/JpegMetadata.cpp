@@ -54,9 +54,10 @@ boolean JpegMetadata::readSegment(j_decompress_ptr decoder)
         decoder->src->skip_input_data(decoder, long(payloadBytes));
         return TRUE;
     }
-    std::vector<std::uint8_t> payload(payloadBytes);
-    readBytes(decoder, payload.data(), payload.size());
-    self.take(decoder->unread_marker, payload);
+    // Held by the collector, not on this stack, which libjpeg's errors leave by a long jump.
+    self.m_segment.resize(payloadBytes);
+    readBytes(decoder, self.m_segment.data(), payloadBytes);
+    self.take(decoder->unread_marker, self.m_segment);
     return TRUE;
 }
 

@@ -38,6 +38,7 @@ private:
     static boolean readSegment(j_decompress_ptr decoder);
     void take(int marker, const std::vector<std::uint8_t>& payload);
 
+    std::vector<std::uint8_t> m_segment; // the payload being read
     bool m_headerRead = false;
     bool m_orientationFound = false;
     Orientation m_orientation = Orientation::Normal;
