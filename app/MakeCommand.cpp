@@ -38,6 +38,60 @@ int refuse(const QString& problem)
     return 2;
 }
 
+// Makes the stamps of the plan, several photos read at once; the number that failed. Stops early
+// once a stop is requested.
+int makeStamps(const MakeOptions& options, const std::vector<StampTarget>& targets,
+               const StampCaption& caption, const StopRequest& stop)
+{
+    const StampTemplateSet templateSet;
+    const StampTemplates templates = templateSet.templates();
+    BatchProgress progress(stderr, int(targets.size()), !options.quiet);
+    int done = 0, failed = 0;
+    const auto fail = [&](const StampTarget& target, const QString& message) {
+        progress.message(QStringLiteral("quoralis make: %1: %2").arg(target.photo, message));
+        ++failed;
+        ++done;
+    };
+
+    std::vector<const StampTarget*> toMake;
+    QStringList photos;
+    for (const StampTarget& target : targets) {
+        if (!target.problem.isEmpty()) {
+            fail(target, target.problem);
+            continue;
+        }
+        toMake.push_back(&target);
+        photos << target.photo;
+    }
+    const int jobs = options.jobs > 0 ? options.jobs : MakeCommand::defaultJobs();
+    PhotoLoads loads(photos, std::clamp(int(photos.size()), 1, jobs), stop);
+    while (!loads.finished() && !stop.requested()) {
+        std::optional<PhotoLoads::Loaded> loaded = loads.next(tick);
+        progress.show(done, loads.current());
+        if (!loaded || stop.requested())
+            continue;
+        const StampTarget& target = *toMake[size_t(loaded->index)];
+        if (!loaded->error.isEmpty()) {
+            fail(target, loaded->error);
+            continue;
+        }
+        try {
+            // Checked again: the file may have come while the photo was read.
+            if (!options.overwrite && QFileInfo::exists(target.stamp))
+                throw AppError(StampTargets::exists(target.stamp));
+            const TBitmap stamp = StampMaker::make(options.kind, loaded->picture.stamp,
+                                                   loaded->picture.inset, caption, templates);
+            StampFile::save(stamp, target.stamp);
+            qCInfo(lcSaving) << "made" << target.stamp << "of" << target.photo;
+            ++done;
+        } catch (const AppError& error) {
+            fail(target, error.message());
+        }
+        progress.show(done, loads.current());
+    }
+    return failed;
+}
+
 } // namespace
 
 int MakeCommand::defaultJobs()
@@ -69,64 +123,14 @@ int MakeCommand::run(const QStringList& arguments)
         printError(error.message());
         return 2;
     }
-    const StampTemplateSet templateSet;
-    const StampTemplates templates = templateSet.templates();
-
-    const int total = int(plan.targets.size());
-    BatchProgress progress(stderr, total, !options.quiet);
-    int done = 0, failed = 0;
-    const auto fail = [&](const QString& photo, const QString& message) {
-        progress.message(QStringLiteral("quoralis make: %1: %2").arg(photo, message));
-        ++failed;
-        ++done;
-    };
-    std::vector<const StampTarget*> toMake;
-    QStringList photos;
-    for (const StampTarget& target : plan.targets) {
-        if (target.problem.isEmpty()) {
-            toMake.push_back(&target);
-            photos << target.photo;
-        } else {
-            fail(target.photo, target.problem);
-        }
-    }
 
     StopRequest stop;
     const InterruptRequest interrupt(stop);
-    {
-        const int jobs = options.jobs > 0 ? options.jobs : defaultJobs();
-        PhotoLoads loads(photos, std::min(jobs, std::max(1, int(photos.size()))), stop);
-        while (!loads.finished() && !stop.requested()) {
-            std::optional<PhotoLoads::Loaded> loaded = loads.next(tick);
-            progress.show(done, loads.current());
-            if (!loaded || stop.requested())
-                continue;
-            const StampTarget& target = *toMake[size_t(loaded->index)];
-            if (!loaded->error.isEmpty()) {
-                fail(target.photo, loaded->error);
-                continue;
-            }
-            try {
-                // Checked again: the file may have come since the batch began.
-                if (!options.overwrite && QFileInfo::exists(target.stamp))
-                    throw AppError(
-                        StampTargets::tr("%1 exists; --overwrite replaces it").arg(target.stamp));
-                const TBitmap stamp = StampMaker::make(options.kind, loaded->picture.stamp,
-                                                       loaded->picture.inset, caption, templates);
-                StampFile::save(stamp, target.stamp);
-                qCInfo(lcSaving) << "made" << target.stamp << "of" << target.photo;
-                ++done;
-            } catch (const AppError& error) {
-                fail(target.photo, error.message());
-            }
-            progress.show(done, loads.current());
-        }
-    }
-    progress.clear();
+    const int failed = makeStamps(options, plan.targets, caption, stop);
     if (interrupt.signal() != 0)
         interrupt.endBySignal();
     if (failed > 0) {
-        printError(tr("%n of %1 photos failed", nullptr, failed).arg(total));
+        printError(tr("%n of %1 photos failed", nullptr, failed).arg(plan.targets.size()));
         return 1;
     }
     return 0;

@@ -25,6 +25,11 @@ bool existsAtAll(const QString& path)
 
 } // namespace
 
+QString StampTargets::exists(const QString& stamp)
+{
+    return tr("%1 exists; --overwrite replaces it").arg(stamp);
+}
+
 QString StampTargets::stampName(const QString& photo)
 {
     return QFileInfo(photo).completeBaseName() + QStringLiteral("-stamp.jpg");
@@ -66,7 +71,7 @@ StampTargets::Plan StampTargets::plan(const QStringList& photos, const QString& 
             target.problem =
                 tr("%1 is already the stamp of %2").arg(target.stamp, photoOf.value(key));
         else if (!overwrite && existsAtAll(target.stamp))
-            target.problem = tr("%1 exists; --overwrite replaces it").arg(target.stamp);
+            target.problem = exists(target.stamp);
         if (target.problem.isEmpty())
             photoOf.insert(key, photo);
         plan.targets.push_back(target);

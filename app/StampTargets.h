@@ -30,6 +30,9 @@ public:
     // overwrite.
     static Plan plan(const QStringList& photos, const QString& output, bool overwrite);
 
+    // What is said of a stamp file that exists and is not to be replaced.
+    static QString exists(const QString& stamp);
+
     // The name of a photo's stamp: "holiday.jpg" gives "holiday-stamp.jpg".
     static QString stampName(const QString& photo);
 };
