@@ -28,6 +28,18 @@ void TForm1::BindKeyboard()
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     m_focusMark = new FocusMark(this);
+    // The ring follows each control's own outline: the buttons' pills (Back and Next square where
+    // they join), Make's oval, and rounded rectangles round the options and the inputs.
+    auto picture = [](TImage* image) { return QRectF(image->pictureRect()); };
+    for (TImage* pill : {ImageHelp, ImageCancel, ImageChoose})
+        m_focusMark->setOutline(pill, FocusOutline::pill(picture(pill)));
+    m_focusMark->setOutline(ImageBack, FocusOutline::pill(picture(ImageBack), true, false));
+    m_focusMark->setOutline(ImageNext, FocusOutline::pill(picture(ImageNext), false, true));
+    m_focusMark->setOutline(ImageBottom, FocusOutline::oval(picture(ImageBottom)));
+    for (TImage* option : {bleedRb, BorderRb})
+        m_focusMark->setOutline(option, FocusOutline::roundedRect(picture(option)));
+    for (QWidget* input : std::initializer_list<QWidget*>{ScrollBar1, ColorBox1, ComboBox1})
+        m_focusMark->setOutline(input, FocusOutline::roundedRect(QRectF(input->rect())));
 
     auto shortcut = [this](const QKeySequence& keys, TImage* target) {
         auto* key = new QShortcut(keys, this);

@@ -165,7 +165,20 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_EQ(mark.target(), nullptr);
     key(Qt::Key_Tab);
     EXPECT_EQ(mark.target(), form->ImageNext);
-}
+
+    // The size slider and the two lists show their focus the same way.
+    next();
+    next();
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1, form->ComboBox1}) {
+        input->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(mark.target(), input) << input->objectName().toStdString();
+        const QRect place = input->geometry();
+        EXPECT_TRUE(mark.ring().contains(QPointF(place.center().x(), place.top() - 2)));
+        for (QPointF inside : {QPointF(place.topLeft()) + QPointF(0.5, 0.5),
+                               QPointF(place.bottomRight()) + QPointF(0.5, 0.5)})
+            EXPECT_FALSE(mark.ring().contains(inside));
+    }
 
 } // namespace
 } // namespace quoralis::test
