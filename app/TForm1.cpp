@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <algorithm>
 #include <vector>
@@ -254,8 +255,11 @@ void TForm1::ImageHelpClick()
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (document.isEmpty())
         throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);
-    if (!m_services.documents.open(document))
-        throw AppError::helpNotOpened(document);
+    // The desktop says only after a moment that no program took the document.
+    m_services.documents.open(document, [form = QPointer<TForm1>(this), document] {
+        if (form)
+            form->guarded([&] { throw AppError::helpNotOpened(document); });
+    });
 }
 
 } // namespace quoralis

@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
 #include <QWindow>
 
 namespace quoralis {
@@ -33,11 +31,6 @@ std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
     if (!chosen.isValid())
         return std::nullopt;
     return fromQColor(chosen);
-}
-
-bool QtDesktopServices::Documents::open(const QString& absolutePath)
-{
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 }
 
 bool QtDesktopServices::Pointer::leftButtonDown() const

@@ -3,6 +3,7 @@
 #include "platform/ColorDialogRunner.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtFileDialogRunner.h"
+#include "platform/XdgOpener.h"
 
 class QWidget;
 
@@ -24,10 +25,6 @@ private:
         std::optional<TColor> run(TColor initial) override;
         QWidget* parent = nullptr;
     };
-    class Documents : public DocumentOpener {
-    public:
-        bool open(const QString& absolutePath) override;
-    };
     class Pointer : public PointerState {
     public:
         bool leftButtonDown() const override;
@@ -46,7 +43,7 @@ private:
 
     QtFileDialogRunner m_fileDialogs;
     ColorDialogs m_colorDialogs;
-    Documents m_documents;
+    XdgOpener m_documents;
     Pointer m_pointer;
     Errors m_errors;
     Windows m_windows;

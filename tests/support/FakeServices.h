@@ -39,10 +39,11 @@ struct FakeServices {
     struct Documents : DocumentOpener {
         QStringList opened;
         bool viewerOpens = true; // false: the desktop has no program for the document
-        bool open(const QString& path) override
+        void open(const QString& path, std::function<void()> failed) override
         {
             opened << path;
-            return viewerOpens;
+            if (!viewerOpens && failed)
+                failed();
         }
     } documents;
 

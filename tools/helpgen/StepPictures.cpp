@@ -28,7 +28,7 @@ struct StandInDesktop : FileDialogRunner,
 
     QString run(const TFileDialog&) override { return photoPath; }
     std::optional<TColor> run(TColor) override { return std::nullopt; }
-    bool open(const QString&) override { return true; }
+    void open(const QString&, std::function<void()>) override {}
     bool leftButtonDown() const override { return false; }
     bool cutsAndPlacesWindows() const override { return true; }
     bool startSystemMove(QWidget&) override { return false; }
