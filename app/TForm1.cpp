@@ -49,6 +49,7 @@ TForm1::TForm1(DesktopServices& services, PictureLoad load)
             icon.addPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name), scale)));
     setWindowIcon(icon);
     CreateComponents();
+    CreateNotes();
     BindEvents();
     BindKeyboard();
     DescribeComponents();
@@ -181,6 +182,7 @@ void TForm1::showStep(int step)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=
                               visible.end());
     WizardStep = step;
+    showCaptionNotes();
     keepKeyboardInStep(focusBefore);
     qCDebug(lcWindow) << "step" << step << "kind" << (m_stampKind ? int(*m_stampKind) : -1);
 }

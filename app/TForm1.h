@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QShortcut;
 
 namespace quoralis {
@@ -83,6 +84,9 @@ public:
     TRxSlider* ScrollBar1; // the caption's size
     TColorCombo* ColorBox1;
     TFontComboBox* ComboBox1; // the caption's font
+    // Notes shown while the caption leaves off part of the box's text, or the slider's size.
+    QLabel* captionNote = nullptr;
+    QLabel* sizeNote = nullptr;
 
     // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
@@ -172,6 +176,7 @@ public:
 
 private:
     void CreateComponents();
+    void CreateNotes();
     void BindEvents();
     void BindKeyboard();
     void DescribeComponents();
@@ -193,6 +198,8 @@ private:
     // Back to step 0: no kind, the fitted photo discarded; the caption stays.
     void returnToStepZero();
     void showCaption();
+    // The caption box's text that the caption leaves off muted, and the notes that say so.
+    void showCaptionNotes();
     CaptionArea captionArea() const;
     StampTemplates templates() const;
     void pictureLoaded(const FittedPicture& fitted);

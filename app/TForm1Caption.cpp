@@ -28,6 +28,7 @@ void TForm1::showCaption()
     Label1->SetFont(m_caption.font);
     Label1->SetCaption(m_caption.text);
     Label1->move(m_caption.left, m_caption.top);
+    showCaptionNotes();
 }
 
 void TForm1::Edit1Change()
