@@ -102,8 +102,10 @@ void TForm1::ImageCancelClick()
     QCoreApplication::exit(0);
 }
 
-void TForm1::FormMouseDown(QWidget*, TMouseButton, TShiftState, int x, int y)
+void TForm1::FormMouseDown(QWidget* sender, TMouseButton button, TShiftState, int x, int y)
 {
+    if (button == mbRight)
+        showWindowMenu(sender->mapToGlobal(QPoint(x, y)));
     WindowAnchorX = x;
     WindowAnchorY = y;
 }
@@ -241,6 +243,7 @@ void TForm1::ImageBackClick()
 void TForm1::returnToStepZero()
 {
     m_stampKind.reset();
+    m_hasPicture = false;
     showStep(0);
     // The fitted photo is discarded: the next stamp needs a new picture.
     fillWhite(Image2->Bitmap());

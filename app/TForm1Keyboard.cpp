@@ -5,6 +5,7 @@
 #include "caption/TColorCombo.h"
 #include "platform/Accessibility.h"
 #include "platform/FocusMark.h"
+#include "platform/Notice.h"
 #include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
@@ -12,6 +13,7 @@
 #include "platform/TRxSlider.h"
 #include "platform/TShape.h"
 
+#include <QPushButton>
 #include <QShortcut>
 
 namespace quoralis {
@@ -20,8 +22,10 @@ void TForm1::BindKeyboard()
 {
     // The caption's controls first, then the pictures in their places on screen, top to bottom
     // and left to right; the hidden ones are passed over.
-    QWidget* const order[] = {Edit1,    ScrollBar1, ColorBox1, ComboBox1, ImageChoose, bleedRb,
-                              BorderRb, ImageHelp,  ImageBack, ImageNext, ImageCancel, ImageBottom};
+    QWidget* const order[] = {
+        Edit1,      ScrollBar1, ColorBox1, ComboBox1, ImageChoose, savedNotice->actionButton(),
+        bleedRb,    BorderRb,   ImageHelp, ImageBack, ImageNext,   ImageCancel,
+        ImageBottom};
     for (TImage* picture : {ImageChoose, bleedRb, BorderRb, ImageHelp, ImageBack, ImageNext,
                             ImageCancel, ImageBottom})
         picture->setFocusPolicy(Qt::TabFocus);
@@ -47,7 +51,8 @@ void TForm1::BindKeyboard()
         return key;
     };
     shortcut(Qt::Key_F1, ImageHelp);
-    shortcut(Qt::Key_Escape, ImageCancel);
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, [this] { guarded([this] { EscapeShortcut(); }); });
     shortcut(Qt::ALT | Qt::Key_N, ImageNext);
     shortcut(Qt::ALT | Qt::Key_B, ImageBack);
     shortcut(Qt::ALT | Qt::Key_C, ImageChoose);

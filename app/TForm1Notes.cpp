@@ -1,10 +1,13 @@
 // What the window says without a dialog: the part of the caption box's text and the size that the
-// caption leaves off.
+// caption leaves off, and where a stamp was saved.
 #include "app/TForm1.h"
 #include "caption/CaptionLeftOff.h"
+#include "platform/Notice.h"
 #include "platform/TEdit.h"
 #include "platform/TRxSlider.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 namespace quoralis {
@@ -13,6 +16,7 @@ namespace {
 
 const QColor leftOffText(150, 150, 150);
 const QColor noteText(150, 40, 20);
+constexpr std::chrono::seconds savedNoticeLifetime(8);
 
 QLabel* newNote(QWidget* window, const QString& name, const QRect& place)
 {
@@ -44,6 +48,11 @@ void TForm1::CreateNotes()
     // Beside the caption box, right of its label; under the size slider.
     captionNote = newNote(this, QStringLiteral("captionNote"), QRect(118, 149, 166, 14));
     sizeNote = newNote(this, QStringLiteral("sizeNote"), QRect(188, 322, 104, 14));
+    savedNotice = new Notice(this, QStringLiteral("savedNotice"));
+    savedNotice->setGeometry(32, 168, 244, 62);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    savedNotice->setFont(font);
 }
 
 void TForm1::showCaptionNotes()
@@ -67,6 +76,14 @@ void TForm1::showCaptionNotes()
     sizeNote->setText(size);
     sizeNote->setVisible(captionShown && !size.isEmpty());
     describe(ScrollBar1, size);
+}
+
+void TForm1::announceSaved(const QString& path)
+{
+    savedNotice->showMessage(
+        tr("The stamp was saved as %1.").arg(QFileInfo(path).fileName()),
+        QDir::toNativeSeparators(path), tr("Show in folder"),
+        [this, path] { m_services.fileManager.showFile(path); }, savedNoticeLifetime);
 }
 
 } // namespace quoralis

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
+#include "platform/DBusFileManager.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtFileDialogRunner.h"
 #include "platform/XdgOpener.h"
@@ -25,6 +27,11 @@ private:
         std::optional<TColor> run(TColor initial) override;
         QWidget* parent = nullptr;
     };
+    class Confirmations : public ConfirmDialogRunner {
+    public:
+        bool run(const QString& question, const QString& action) override;
+        QWidget* parent = nullptr;
+    };
     class Pointer : public PointerState {
     public:
         bool leftButtonDown() const override;
@@ -43,7 +50,9 @@ private:
 
     QtFileDialogRunner m_fileDialogs;
     ColorDialogs m_colorDialogs;
+    Confirmations m_confirmations;
     XdgOpener m_documents;
+    DBusFileManager m_fileManager{m_documents};
     Pointer m_pointer;
     Errors m_errors;
     Windows m_windows;

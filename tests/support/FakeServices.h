@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
 #include "platform/DesktopServices.h"
 #include "platform/FileDialogRunner.h"
 #include "platform/TFileDialog.h"
@@ -36,6 +37,16 @@ struct FakeServices {
         }
     } colorDialogs;
 
+    struct Confirmations : ConfirmDialogRunner {
+        bool answer = false; // whether the user confirms
+        QStringList asked;
+        bool run(const QString& question, const QString&) override
+        {
+            asked << question;
+            return answer;
+        }
+    } confirmations;
+
     struct Documents : DocumentOpener {
         QStringList opened;
         bool viewerOpens = true; // false: the desktop has no program for the document
@@ -46,6 +57,11 @@ struct FakeServices {
                 failed();
         }
     } documents;
+
+    struct Files : FileManager {
+        QStringList shown;
+        void showFile(const QString& path) override { shown << path; }
+    } fileManager;
 
     struct Pointer : PointerState {
         bool left = false;
@@ -68,7 +84,8 @@ struct FakeServices {
         }
     } windows;
 
-    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, errors, windows};
+    DesktopServices services{fileDialogs, colorDialogs, confirmations, documents,
+                             fileManager, pointer,      errors,        windows};
 };
 
 } // namespace quoralis::test
