@@ -66,12 +66,11 @@ QString QtFileDialogRunner::run(const TFileDialog& settings)
     }
     // A name typed without extension takes the type picked in the list of types.
     if (!suffix.isEmpty()) {
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) {
-                             const QString typed = defaultSuffixOf(filter);
-                             if (!typed.isEmpty())
-                                 dialog.setDefaultSuffix(typed);
-                         });
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog] {
+            const QString typed = defaultSuffixOf(dialog.selectedNameFilter());
+            if (!typed.isEmpty())
+                dialog.setDefaultSuffix(typed);
+        });
     }
     if (!(settings.Options & ofEnableSizing))
         dialog.setSizeGripEnabled(false);
