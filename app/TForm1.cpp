@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <algorithm>
 #include <vector>
@@ -49,6 +50,7 @@ TForm1::TForm1(DesktopServices& services, PictureLoad load)
             icon.addPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name), scale)));
     setWindowIcon(icon);
     CreateComponents();
+    CreateNotes();
     BindEvents();
     BindKeyboard();
     DescribeComponents();
@@ -106,8 +108,10 @@ void TForm1::ImageCancelClick()
     QCoreApplication::exit(0);
 }
 
-void TForm1::FormMouseDown(QWidget*, TMouseButton, TShiftState, int x, int y)
+void TForm1::FormMouseDown(QWidget* sender, TMouseButton button, TShiftState, int x, int y)
 {
+    if (button == mbRight)
+        showWindowMenu(sender->mapToGlobal(QPoint(x, y)));
     WindowAnchorX = x;
     WindowAnchorY = y;
 }
@@ -186,6 +190,7 @@ void TForm1::showStep(int step)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=
                               visible.end());
     WizardStep = step;
+    showCaptionNotes();
     keepKeyboardInStep(focusBefore);
     qCDebug(lcWindow) << "step" << step << "kind" << (m_stampKind ? int(*m_stampKind) : -1);
 }
@@ -244,6 +249,7 @@ void TForm1::ImageBackClick()
 void TForm1::returnToStepZero()
 {
     m_stampKind.reset();
+    m_hasPicture = false;
     showStep(0);
     // The fitted photo is discarded: the next stamp needs a new picture.
     fillWhite(Image2->Bitmap());
@@ -260,8 +266,11 @@ void TForm1::ImageHelpClick()
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (document.isEmpty())
         throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);
-    if (!m_services.documents.open(document))
-        throw AppError::helpNotOpened(document);
+    // The desktop says only after a moment that no program took the document.
+    m_services.documents.open(document, [form = QPointer<TForm1>(this), document] {
+        if (form)
+            form->guarded([&] { throw AppError::helpNotOpened(document); });
+    });
 }
 
 } // namespace quoralis

@@ -18,11 +18,13 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QShortcut;
 
 namespace quoralis {
 
 class FocusMark;
+class Notice;
 class TColorCombo;
 class TEdit;
 class TFontComboBox;
@@ -30,6 +32,7 @@ class TImage;
 class TLabel;
 class TRxSlider;
 class TShape;
+class WindowMenu;
 struct CaptionArea;
 struct StampTemplates;
 
@@ -83,6 +86,10 @@ public:
     TRxSlider* ScrollBar1; // the caption's size
     TColorCombo* ColorBox1;
     TFontComboBox* ComboBox1; // the caption's font
+    // Notes shown while the caption leaves off part of the box's text, or the slider's size.
+    QLabel* captionNote = nullptr;
+    QLabel* sizeNote = nullptr;
+    Notice* savedNotice = nullptr; // at step 0 after a save: where the stamp went
 
     // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
@@ -143,6 +150,13 @@ public:
     // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
     bool Edit1KeyDown(int key, TShiftState shift);
 
+    // Escape: ends the program at once when nothing would be lost (step 0 without a picture),
+    // else only once the user confirms; the Cancel button always ends it at once.
+    void EscapeShortcut();
+    // The window's menu (Minimise, Move where the compositor moves windows, Close as Cancel), as
+    // a right press on the window's background opens it.
+    void showWindowMenu(QPoint globalPosition);
+
     // Loads a picture as Choose does (busy indication, errors shown), from a file dropped on the
     // window or named on the command line. The wizard stays at its step, and the preview shows
     // the picture as that step shows it.
@@ -172,6 +186,7 @@ public:
 
 private:
     void CreateComponents();
+    void CreateNotes();
     void BindEvents();
     void BindKeyboard();
     void DescribeComponents();
@@ -193,6 +208,9 @@ private:
     // Back to step 0: no kind, the fitted photo discarded; the caption stays.
     void returnToStepZero();
     void showCaption();
+    // The caption box's text that the caption leaves off muted, and the notes that say so.
+    void showCaptionNotes();
+    void announceSaved(const QString& path);
     CaptionArea captionArea() const;
     StampTemplates templates() const;
     void pictureLoaded(const FittedPicture& fitted);
@@ -200,6 +218,11 @@ private:
     void endBusy();
     // Stops a load under way and waits for its thread: nothing of it is left.
     void stopLoading();
+    // Runs a file dialog from the folder last used, remembered across runs; whether a file was
+    // chosen.
+    bool runFileDialog(TFileDialog& dialog);
+    // Whether ending the program now would throw away a picture or a stamp being made.
+    bool workWouldBeLost() const;
 
     DesktopServices& m_services;
     std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
@@ -207,6 +230,8 @@ private:
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;
+    bool m_hasPicture = false; // a picture is fitted for the stamp being made
+    WindowMenu* m_windowMenu = nullptr;
     FocusMark* m_focusMark = nullptr;
     std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
     PictureLoad m_load;

@@ -28,6 +28,7 @@ void TForm1::showCaption()
     Label1->SetFont(m_caption.font);
     Label1->SetCaption(m_caption.text);
     Label1->move(m_caption.left, m_caption.top);
+    showCaptionNotes();
 }
 
 void TForm1::Edit1Change()
@@ -78,7 +79,7 @@ void TForm1::ColorBox1Change()
 
 void TForm1::btnBottomOnClick()
 {
-    if (!SavePictureDialog1.Execute())
+    if (!runFileDialog(SavePictureDialog1))
         return;
     // The stamp is made on a surface of its own: the preview changes only once the file is
     // written, so a failed save leaves the window exactly as it was.
@@ -92,6 +93,7 @@ void TForm1::btnBottomOnClick()
     StampFile::save(stamp, SavePictureDialog1.FileName);
     qCInfo(lcSaving) << "saved";
     returnToStepZero();
+    announceSaved(SavePictureDialog1.FileName);
 }
 
 } // namespace quoralis

@@ -192,7 +192,9 @@ void TForm1::CreateComponents()
                                   ofForceShowHidden};
     SavePictureDialog1.Title = QStringLiteral("Save your mark");
     SavePictureDialog1.DefaultExt = QStringLiteral(".jpg");
-    SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg");
+    SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"
+                                               "PNG Image File (*.png)|*.png|"
+                                               "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
     SavePictureDialog1.Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist,
                                   ofEnableSizing};
 }

@@ -11,7 +11,7 @@ namespace quoralis {
 void TForm1::ImageChooseClick()
 {
     // While a picture loads, a second Choose, Next and Back are ignored.
-    if (m_loading || !OpenPictureDialog1.Execute())
+    if (m_loading || !runFileDialog(OpenPictureDialog1))
         return;
     loadPicture(OpenPictureDialog1.FileName);
 }
@@ -83,6 +83,7 @@ void TForm1::pictureLoaded(const FittedPicture& fitted)
             Image2->Invalidate();
         }
         Image2->setVisible(true);
+        m_hasPicture = true;
         SkipNextDrag = true;
         qCInfo(lcLoading) << "loaded" << fitted.size;
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
 #include "platform/DesktopServices.h"
 #include "platform/FileDialogRunner.h"
 #include "platform/TFileDialog.h"
@@ -36,15 +37,31 @@ struct FakeServices {
         }
     } colorDialogs;
 
+    struct Confirmations : ConfirmDialogRunner {
+        bool answer = false; // whether the user confirms
+        QStringList asked;
+        bool run(const QString& question, const QString&) override
+        {
+            asked << question;
+            return answer;
+        }
+    } confirmations;
+
     struct Documents : DocumentOpener {
         QStringList opened;
         bool viewerOpens = true; // false: the desktop has no program for the document
-        bool open(const QString& path) override
+        void open(const QString& path, std::function<void()> failed) override
         {
             opened << path;
-            return viewerOpens;
+            if (!viewerOpens && failed)
+                failed();
         }
     } documents;
+
+    struct Files : FileManager {
+        QStringList shown;
+        void showFile(const QString& path) override { shown << path; }
+    } fileManager;
 
     struct Pointer : PointerState {
         bool left = false;
@@ -67,7 +84,8 @@ struct FakeServices {
         }
     } windows;
 
-    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, errors, windows};
+    DesktopServices services{fileDialogs, colorDialogs, confirmations, documents,
+                             fileManager, pointer,      errors,        windows};
 };
 
 } // namespace quoralis::test
