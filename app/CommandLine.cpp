@@ -29,7 +29,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 QString CommandLine::usage(const QString& programName)
 {
     return QStringLiteral("Usage: %1 [PHOTO]\n"
-                          "Turns a photograph into the picture of a postage stamp.\n"
+                          "       %1 sheet [OPTION...] -o SHEET.pdf STAMP.jpg...\n"
+                          "Turns a photograph into the picture of a postage stamp; `sheet` lays\n"
+                          "saved stamps out on paper to print at their true size (see\n"
+                          "`%1 sheet --help`).\n"
                           "\n"
                           "  PHOTO          a picture to start with (JPEG, BMP, HEIC, HEIF, AVIF,\n"
                           "                 PNG, WebP or TIFF)\n"

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/SheetCommand.h"
 #include "app/TForm1.h"
 #include "convert/WritableTarget.h"
 #include "platform/QtDesktopServices.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +28,9 @@ QStringList argumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using quoralis::CommandLine;
+    // `quoralis sheet ...` lays stamps out to print and needs no window.
+    if (argc > 1 && std::strcmp(argv[1], "sheet") == 0)
+        return quoralis::SheetCommand::main(argc, argv);
     // Help and the version are answered before Qt starts, so that they need no display.
     const QStringList given = argumentsOf(argc, argv);
     const CommandLine early = CommandLine::parse(given);
