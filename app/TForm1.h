@@ -83,6 +83,7 @@ public:
     TRxSlider* ScrollBar1; // the caption's size
     TColorCombo* ColorBox1;
     TFontComboBox* ComboBox1; // the caption's font
+    TImage* ImagePrint;       // the Print button (step 2), in a place of its own
 
     // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
@@ -91,6 +92,7 @@ public:
     TImage *btnCancel, *btnCancelOn, *btnCancelClick;
     TImage *btnBottom, *btnBottomOn, *btnBottomClick;
     TImage *btnChoose, *btnChooseOn, *btnChooseClick;
+    TImage *btnPrint, *btnPrintOn, *btnPrintClick;
 
     // Bitmaps beyond the window's outline, never seen. The five stamp templates:
     TImage* imgBorder;   // the white-border preview's frame
@@ -138,6 +140,8 @@ public:
     void Label1MouseMove(int x, int y);
     void ColorBox1Change();
     void btnBottomOnClick();
+    // Prints sheets of the stamp as Make would save it now, through the print dialog.
+    void ImagePrintClick();
     void btnBackGrayMouseMove();
     void btnNextGrayMouseMove();
     // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
@@ -149,7 +153,7 @@ public:
     void openPictureFile(const QString& path);
 
     // The picture buttons, in the order the reset visits them.
-    enum ButtonId { Help, Back, Next, Cancel, Make, Choose };
+    enum ButtonId { Help, Back, Next, Cancel, Make, Choose, Print };
     PictureButton& button(ButtonId id) { return *m_buttons[id]; }
     void ButtonMouseMove(ButtonId id);
     void ButtonMouseDown(ButtonId id);
@@ -175,6 +179,7 @@ private:
     void BindEvents();
     void BindKeyboard();
     void DescribeComponents();
+    void CreatePrinting();
     void bindDragSurface(QWidget* surface);
     TImage* newImage(const QString& name, int left, int top, int width, int height, bool visible);
     TImage* newHolder(const QString& name);
@@ -195,6 +200,8 @@ private:
     void showCaption();
     CaptionArea captionArea() const;
     StampTemplates templates() const;
+    // The stamp exactly as Make would save it at this moment.
+    TBitmap stampAsMade() const;
     void pictureLoaded(const FittedPicture& fitted);
     void pictureFailed(const std::exception_ptr& error);
     void endBusy();
@@ -202,11 +209,12 @@ private:
     void stopLoading();
 
     DesktopServices& m_services;
-    std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
+    std::array<std::unique_ptr<PictureButton>, 7> m_buttons;
     std::optional<StampKind> m_stampKind;
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;
+    PrintDialogRunner::Choices m_printChoices{2, true}; // a full sheet with crop marks
     FocusMark* m_focusMark = nullptr;
     std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
     PictureLoad m_load;

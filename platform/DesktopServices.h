@@ -3,6 +3,7 @@
 #include "platform/DocumentOpener.h"
 #include "platform/ErrorReporter.h"
 #include "platform/PointerState.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/WindowSystem.h"
 
 namespace quoralis {
@@ -18,6 +19,7 @@ struct DesktopServices {
     PointerState& pointer;
     ErrorReporter& errors;
     WindowSystem& windowSystem;
+    PrintDialogRunner& printing;
 };
 
 } // namespace quoralis

@@ -3,6 +3,7 @@
 #include "platform/ColorDialogRunner.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtFileDialogRunner.h"
+#include "platform/QtPrintDialogRunner.h"
 
 class QWidget;
 
@@ -50,6 +51,7 @@ private:
     Pointer m_pointer;
     Errors m_errors;
     Windows m_windows;
+    QtPrintDialogRunner m_printing;
     DesktopServices m_services;
 };
 

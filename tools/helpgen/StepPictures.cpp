@@ -4,6 +4,7 @@
 #include "caption/TColorCombo.h"
 #include "platform/ColorDialogRunner.h"
 #include "platform/FileDialogRunner.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/TEdit.h"
 #include "platform/TRxSlider.h"
 
@@ -23,7 +24,8 @@ struct StandInDesktop : FileDialogRunner,
                         DocumentOpener,
                         PointerState,
                         ErrorReporter,
-                        WindowSystem {
+                        WindowSystem,
+                        PrintDialogRunner {
     explicit StandInDesktop(QString photo) : photoPath(std::move(photo)) {}
 
     QString run(const TFileDialog&) override { return photoPath; }
@@ -32,6 +34,7 @@ struct StandInDesktop : FileDialogRunner,
     bool leftButtonDown() const override { return false; }
     bool cutsAndPlacesWindows() const override { return true; }
     bool startSystemMove(QWidget&) override { return false; }
+    bool run(const Request&, Choices&, const Painter&) override { return false; }
     void showError(const QString& message) override
     {
         std::fprintf(stderr, "quoralis_helpgen: the window reported: %s\n", qPrintable(message));
@@ -40,7 +43,7 @@ struct StandInDesktop : FileDialogRunner,
 
     QString photoPath;
     bool failed = false;
-    DesktopServices services{*this, *this, *this, *this, *this, *this};
+    DesktopServices services{*this, *this, *this, *this, *this, *this, *this};
 };
 
 QImage snapshot(TForm1& form)
