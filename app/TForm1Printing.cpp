@@ -58,8 +58,10 @@ void TForm1::ImagePrintClick()
     if (WizardStep != 2 || m_loading)
         return;
     const QImage stamp = stampAsMade().image();
-    const PrintDialogRunner::Request request{
-        tr("Print stamps"), {tr("One stamp"), tr("A row"), tr("A full sheet")}, tr("Crop marks")};
+    const PrintDialogRunner::Request request{tr("Print stamps"),
+                                             tr("Stamps"),
+                                             {tr("One stamp"), tr("A row"), tr("A full sheet")},
+                                             tr("Crop marks")};
     m_services.printing.run(
         request, m_printChoices,
         [stamp](QPagedPaintDevice& device, const PrintDialogRunner::Choices& choices) {

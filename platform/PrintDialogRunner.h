@@ -20,6 +20,7 @@ public:
     };
     struct Request {
         QString title;       // of the preview window
+        QString document;    // the document's name, for the printer's queue and a PDF file
         QStringList layouts; // the names of the layouts, one of which is chosen
         QString option;      // the name of the check box
     };

@@ -17,7 +17,7 @@ bool QtPrintDialogRunner::run(const Request& request, Choices& choices, const Pa
     QPrinter printer(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         printer.setPageSize(localePaper());
-    printer.setDocName(request.title);
+    printer.setDocName(request.document);
     qCInfo(lcWindow) << "printing on" << printer.printerName() << printer.pageLayout();
 
     PrintPreviewDialog preview(printer, request, choices, paint, parent);
