@@ -70,6 +70,11 @@ void TForm1::guarded(const std::function<void()>& handler)
     } catch (const std::bad_alloc&) {
         qCWarning(lcWindow) << "out of memory";
         m_services.errors.showError(AppError::outOfMemory().message());
+    } catch (const std::exception& error) {
+        // A fault of the program or of a library it uses: said, and the window goes on.
+        qCWarning(lcWindow) << "internal error:" << error.what();
+        m_services.errors.showError(
+            AppError::internalError(QString::fromLocal8Bit(error.what())).message());
     }
 }
 

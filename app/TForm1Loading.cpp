@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 #include "convert/PictureLoader.h"
 #include "platform/TImage.h"
+#include "raster/AppError.h"
 #include "raster/Logging.h"
 #include "raster/StampGeometry.h"
 
@@ -33,8 +34,20 @@ void TForm1::loadPicture(const QString& path)
             return [this, fitted = load(path, stop)] { pictureLoaded(fitted); };
         } catch (const StopRequest::Stopped&) {
             throw;
-        } catch (...) {
+        } catch (const AppError&) {
             return [this, error = std::current_exception()] { pictureFailed(error); };
+        } catch (const std::bad_alloc&) {
+            return [this, error = std::current_exception()] { pictureFailed(error); };
+        } catch (const std::exception& fault) {
+            // Any other failure, as a thread that could not be started, is said as one message.
+            return [this,
+                    error = AppError::internalError(path, QString::fromLocal8Bit(fault.what()))] {
+                pictureFailed(std::make_exception_ptr(error));
+            };
+        } catch (...) {
+            return [this, error = AppError::internalError(path, QStringLiteral("unknown"))] {
+                pictureFailed(std::make_exception_ptr(error));
+            };
         }
     });
 }

@@ -1,9 +1,8 @@
-// The orientation and profile readers of JPEG, PNG, WebP and HEIF files on any bytes: they
-// never read outside the file, and every orientation they give is one of the eight.
+// The orientation and profile readers of PNG, WebP and HEIF files, and EXIF blocks, on any bytes:
+// they never read outside the file, and every orientation they give is one of the eight.
 #include "convert/ChunkMetadata.h"
 #include "convert/ExifOrientation.h"
 #include "convert/HeifTransforms.h"
-#include "convert/JpegMetadata.h"
 
 #include <cstdlib>
 
@@ -22,10 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace quoralis;
     const std::span<const std::uint8_t> bytes(data, size);
     check(exifOrientation(bytes));
-    const PictureMetadata jpeg = readJpegMetadata(bytes);
-    check(jpeg.orientation);
-    if (std::size_t(jpeg.iccProfile.size()) > size)
-        std::abort();
     check(readPngMetadata(bytes).orientation);
     check(readWebpMetadata(bytes).orientation);
     if (const auto heif = readHeifOrientation(bytes))

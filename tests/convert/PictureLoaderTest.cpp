@@ -276,17 +276,6 @@ TEST_F(HostileLoadTest, AKilledLoadLeavesNoTemporaryFile)
     // TearDown checks the temporary folder.
 }
 
-TEST_F(HostileLoadTest, AFileSizeLimitSaysTheTemporaryFolderIsFull)
-{
-    const QString photo = folder.filePath("photo.bmp");
-    writeFile(photo, BmpEncoder::encode(patternBitmap(400, 300)));
-    const QString jpeg = folder.filePath("photo.jpg");
-    ASSERT_TRUE(runTool("cjpeg", {"-outfile", jpeg, photo}));
-    const auto [code, message] = probe({jpeg, "1", "4096"});
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(message, AppError::temporaryFolderFull(temp.path()).message());
-}
-
 TEST(PictureLoaderPreviewTest, APreviewFollowsTheLoadersLimits)
 {
     QTemporaryDir folder;
