@@ -140,7 +140,8 @@ QString CommandLine::usage(const QString& programName)
                "'%1 COMMAND --help' tells more of a command. For example:\n"
                "  %1 make holiday.jpg\n"
                "  %1 make --jobs 2 -o stamps/ photos/*.jpg\n"
-               "  %1 make --kind bleed --caption 'Greetings from Rome' --colour navy rome.heic\n")
+               "  %1 make --kind bleed --caption 'Greetings from Rome' --colour navy rome.heic\n"
+               "  %1 sheet --fill -o sheet.pdf holiday-stamp.jpg\n")
                 .arg(programName);
     return text;
 }

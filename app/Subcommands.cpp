@@ -1,4 +1,5 @@
 #include "app/MakeCommand.h"
+#include "app/SheetCommand.h"
 #include "app/Subcommand.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,9 @@ constexpr Subcommand table[] = {
     {"make", "[OPTION]... PHOTO...",
      QT_TRANSLATE_NOOP("Subcommand", "make stamps without the window, many at once"),
      &MakeCommand::run},
+    {"sheet", "[OPTION]... (-o SHEET.pdf | --printer NAME) STAMP.jpg...",
+     QT_TRANSLATE_NOOP("Subcommand", "lay stamps out on paper to print at their true size"),
+     &SheetCommand::execute},
 };
 
 } // namespace

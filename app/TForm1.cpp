@@ -54,6 +54,7 @@ TForm1::TForm1(DesktopServices& services, PictureLoad load)
     BindEvents();
     BindKeyboard();
     DescribeComponents();
+    CreatePrinting();
     FormCreate();
     new FileDropTarget(
         *this, [this](const QString& path) { return !m_loading && PictureLoader::reads(path); },
@@ -178,13 +179,13 @@ void TForm1::showStep(int step)
         {text1, ImageChoose, btnBackGray, ImageNext, btnBottomOff},
         {text2, bleedRb, BorderRb, bleed ? dot1 : dot2, ImageBack, ImageNext, btnBottomOff, Image2},
         {text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder, ComboBox1, ColorBox1,
-         ScrollBar1, Label1, ImageBack, btnNextGray, ImageBottom, Image2},
+         ScrollBar1, Label1, ImageBack, btnNextGray, ImageBottom, ImagePrint, Image2},
     };
-    QWidget* const switched[] = {text1,     text2,       text3,       ImageChoose,  bleedRb,
-                                 BorderRb,  dot1,        dot2,        ImageBack,    btnBackGray,
-                                 ImageNext, btnNextGray, ImageBottom, btnBottomOff, imgSize,
-                                 imgColor,  imgCaption,  imgFont,     Edit1,        editBorder,
-                                 ComboBox1, ColorBox1,   ScrollBar1,  Label1,       Image2};
+    QWidget* const switched[] = {
+        text1,     text2,      text3,       ImageChoose, bleedRb,     BorderRb,    dot1,
+        dot2,      ImageBack,  btnBackGray, ImageNext,   btnNextGray, ImageBottom, btnBottomOff,
+        imgSize,   imgColor,   imgCaption,  imgFont,     Edit1,       editBorder,  ComboBox1,
+        ColorBox1, ScrollBar1, Label1,      Image2,      ImagePrint};
     const std::vector<QWidget*>& visible = shown[step];
     for (QWidget* component : switched)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=

@@ -90,6 +90,7 @@ public:
     QLabel* captionNote = nullptr;
     QLabel* sizeNote = nullptr;
     Notice* savedNotice = nullptr; // at step 0 after a save: where the stamp went
+    TImage* ImagePrint;            // the Print button (step 2), in a place of its own
 
     // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
@@ -98,6 +99,7 @@ public:
     TImage *btnCancel, *btnCancelOn, *btnCancelClick;
     TImage *btnBottom, *btnBottomOn, *btnBottomClick;
     TImage *btnChoose, *btnChooseOn, *btnChooseClick;
+    TImage *btnPrint, *btnPrintOn, *btnPrintClick;
 
     // Bitmaps beyond the window's outline, never seen. The five stamp templates:
     TImage* imgBorder;   // the white-border preview's frame
@@ -145,6 +147,8 @@ public:
     void Label1MouseMove(int x, int y);
     void ColorBox1Change();
     void btnBottomOnClick();
+    // Prints sheets of the stamp as Make would save it now, through the print dialog.
+    void ImagePrintClick();
     void btnBackGrayMouseMove();
     void btnNextGrayMouseMove();
     // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
@@ -163,7 +167,7 @@ public:
     void openPictureFile(const QString& path);
 
     // The picture buttons, in the order the reset visits them.
-    enum ButtonId { Help, Back, Next, Cancel, Make, Choose };
+    enum ButtonId { Help, Back, Next, Cancel, Make, Choose, Print };
     PictureButton& button(ButtonId id) { return *m_buttons[id]; }
     void ButtonMouseMove(ButtonId id);
     void ButtonMouseDown(ButtonId id);
@@ -190,6 +194,7 @@ private:
     void BindEvents();
     void BindKeyboard();
     void DescribeComponents();
+    void CreatePrinting();
     void bindDragSurface(QWidget* surface);
     TImage* newImage(const QString& name, int left, int top, int width, int height, bool visible);
     TImage* newHolder(const QString& name);
@@ -213,6 +218,8 @@ private:
     void announceSaved(const QString& path);
     CaptionArea captionArea() const;
     StampTemplates templates() const;
+    // The stamp exactly as Make would save it at this moment.
+    TBitmap stampAsMade() const;
     void pictureLoaded(const FittedPicture& fitted);
     void pictureFailed(const std::exception_ptr& error);
     void endBusy();
@@ -225,13 +232,14 @@ private:
     bool workWouldBeLost() const;
 
     DesktopServices& m_services;
-    std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
+    std::array<std::unique_ptr<PictureButton>, 7> m_buttons;
     std::optional<StampKind> m_stampKind;
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;
     bool m_hasPicture = false; // a picture is fitted for the stamp being made
     WindowMenu* m_windowMenu = nullptr;
+    PrintDialogRunner::Choices m_printChoices{2, true}; // a full sheet with crop marks
     FocusMark* m_focusMark = nullptr;
     std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
     PictureLoad m_load;

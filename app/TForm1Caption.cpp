@@ -77,17 +77,22 @@ void TForm1::ColorBox1Change()
     }
 }
 
+TBitmap TForm1::stampAsMade() const
+{
+    return StampMaker::make(
+        m_stampKind.value_or(StampKind::WhiteBorder), ImageBorder->picture(), Image->picture(),
+        StampCaption{m_caption.text, m_caption.font, m_caption.box(),
+                     TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()}},
+        templates());
+}
+
 void TForm1::btnBottomOnClick()
 {
     if (!runFileDialog(SavePictureDialog1))
         return;
     // The stamp is made on a surface of its own: the preview changes only once the file is
     // written, so a failed save leaves the window exactly as it was.
-    const TBitmap stamp = StampMaker::make(
-        m_stampKind.value_or(StampKind::WhiteBorder), ImageBorder->picture(), Image->picture(),
-        StampCaption{m_caption.text, m_caption.font, m_caption.box(),
-                     TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()}},
-        templates());
+    const TBitmap stamp = stampAsMade();
     qCInfo(lcSaving) << "making a" << (m_stampKind == StampKind::Bleed ? "bleed" : "white-border")
                      << "stamp into" << SavePictureDialog1.FileName;
     StampFile::save(stamp, SavePictureDialog1.FileName);

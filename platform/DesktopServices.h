@@ -4,6 +4,7 @@
 #include "platform/ErrorReporter.h"
 #include "platform/FileManager.h"
 #include "platform/PointerState.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/WindowSystem.h"
 
 namespace quoralis {
@@ -22,6 +23,7 @@ struct DesktopServices {
     PointerState& pointer;
     ErrorReporter& errors;
     WindowSystem& windowSystem;
+    PrintDialogRunner& printing;
 };
 
 } // namespace quoralis

@@ -11,8 +11,8 @@
 namespace quoralis {
 
 QtDesktopServices::QtDesktopServices()
-    : m_services{m_fileDialogs, m_colorDialogs, m_confirmations, m_documents,
-                 m_fileManager, m_pointer,      m_errors,        m_windows}
+    : m_services{m_fileDialogs, m_colorDialogs, m_confirmations, m_documents, m_fileManager,
+                 m_pointer,     m_errors,       m_windows,       m_printing}
 {
 }
 
@@ -22,6 +22,7 @@ void QtDesktopServices::setWindow(QWidget* window)
     m_colorDialogs.parent = window;
     m_confirmations.parent = window;
     m_errors.parent = window;
+    m_printing.parent = window;
 }
 
 std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)

@@ -5,6 +5,7 @@
 #include "platform/DBusFileManager.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtFileDialogRunner.h"
+#include "platform/QtPrintDialogRunner.h"
 #include "platform/XdgOpener.h"
 
 class QWidget;
@@ -56,6 +57,7 @@ private:
     Pointer m_pointer;
     Errors m_errors;
     Windows m_windows;
+    QtPrintDialogRunner m_printing;
     DesktopServices m_services;
 };
 

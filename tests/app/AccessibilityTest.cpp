@@ -87,7 +87,7 @@ TEST_F(AccessibilityTest, EveryShownComponentHasItsRoleAndName)
     EXPECT_EQ(shownChildren(),
               sorted(everyStep +
                      QStringList{"button: Back", "button: Click to make", "button: Next",
-                                 "image: Stamp preview",
+                                 "button: Print", "image: Stamp preview",
                                  "label: Enter and style your caption. When you’re done, click "
                                  "‘Click to Make Quoralis’",
                                  "label: Type your caption", "label: Choose a font",

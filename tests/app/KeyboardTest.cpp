@@ -58,8 +58,9 @@ TEST_F(KeyboardTest, TabVisitsTheCaptionControlsFirstThenThePicturesInTheirPlace
                                        "ImageCancel", "bleedRb"}));
     next();
     EXPECT_EQ(focused(), "Edit1") << "the focus on a hidden option moves to the caption box";
-    EXPECT_EQ(tabOrder(), QStringList({"Edit1", "ScrollBar1", "ColorBox1", "ComboBox1", "ImageHelp",
-                                       "ImageBack", "ImageCancel", "ImageBottom"}));
+    EXPECT_EQ(tabOrder(),
+              QStringList({"Edit1", "ScrollBar1", "ColorBox1", "ComboBox1", "ImagePrint",
+                           "ImageHelp", "ImageBack", "ImageCancel", "ImageBottom"}));
 }
 
 TEST_F(KeyboardTest, SpaceAndReturnPressTheFocusedPictureAsAClickDoes)

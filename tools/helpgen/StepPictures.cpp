@@ -5,6 +5,7 @@
 #include "platform/ColorDialogRunner.h"
 #include "platform/ConfirmDialogRunner.h"
 #include "platform/FileDialogRunner.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/TEdit.h"
 #include "platform/TRxSlider.h"
 
@@ -26,7 +27,8 @@ struct StandInDesktop : FileDialogRunner,
                         FileManager,
                         PointerState,
                         ErrorReporter,
-                        WindowSystem {
+                        WindowSystem,
+                        PrintDialogRunner {
     explicit StandInDesktop(QString photo) : photoPath(std::move(photo)) {}
 
     QString run(const TFileDialog&) override { return photoPath; }
@@ -37,6 +39,7 @@ struct StandInDesktop : FileDialogRunner,
     bool leftButtonDown() const override { return false; }
     bool cutsAndPlacesWindows() const override { return true; }
     bool startSystemMove(QWidget&) override { return false; }
+    bool run(const Request&, Choices&, const Painter&) override { return false; }
     void showError(const QString& message) override
     {
         std::fprintf(stderr, "quoralis_helpgen: the window reported: %s\n", qPrintable(message));
@@ -45,7 +48,7 @@ struct StandInDesktop : FileDialogRunner,
 
     QString photoPath;
     bool failed = false;
-    DesktopServices services{*this, *this, *this, *this, *this, *this, *this, *this};
+    DesktopServices services{*this, *this, *this, *this, *this, *this, *this, *this, *this};
 };
 
 QImage snapshot(TForm1& form)
