@@ -2,6 +2,7 @@
 
 #include "app/HelpDocuments.h"
 #include "assets/Artwork.h"
+#include "caption/CaptionArea.h"
 #include "caption/TColorCombo.h"
 #include "convert/PictureLoader.h"
 #include "platform/FileDropTarget.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 
 #include <algorithm>
 #include <vector>
@@ -48,9 +50,11 @@ TForm1::TForm1(DesktopServices& services, PictureLoad load)
             icon.addPixmap(QPixmap::fromImage(Artwork::image(QString::fromLatin1(name), scale)));
     setWindowIcon(icon);
     CreateComponents();
+    CreateNotes();
     BindEvents();
     BindKeyboard();
     DescribeComponents();
+    CreatePrinting();
     FormCreate();
     new FileDropTarget(
         *this, [this](const QString& path) { return !m_loading && PictureLoader::reads(path); },
@@ -69,6 +73,11 @@ void TForm1::guarded(const std::function<void()>& handler)
     } catch (const std::bad_alloc&) {
         qCWarning(lcWindow) << "out of memory";
         m_services.errors.showError(AppError::outOfMemory().message());
+    } catch (const std::exception& error) {
+        // A fault of the program or of a library it uses: said, and the window goes on.
+        qCWarning(lcWindow) << "internal error:" << error.what();
+        m_services.errors.showError(
+            AppError::internalError(QString::fromLocal8Bit(error.what())).message());
     }
 }
 
@@ -100,8 +109,10 @@ void TForm1::ImageCancelClick()
     QCoreApplication::exit(0);
 }
 
-void TForm1::FormMouseDown(QWidget*, TMouseButton, TShiftState, int x, int y)
+void TForm1::FormMouseDown(QWidget* sender, TMouseButton button, TShiftState, int x, int y)
 {
+    if (button == mbRight)
+        showWindowMenu(sender->mapToGlobal(QPoint(x, y)));
     WindowAnchorX = x;
     WindowAnchorY = y;
 }
@@ -168,18 +179,19 @@ void TForm1::showStep(int step)
         {text1, ImageChoose, btnBackGray, ImageNext, btnBottomOff},
         {text2, bleedRb, BorderRb, bleed ? dot1 : dot2, ImageBack, ImageNext, btnBottomOff, Image2},
         {text3, imgSize, imgColor, imgCaption, imgFont, Edit1, editBorder, ComboBox1, ColorBox1,
-         ScrollBar1, Label1, ImageBack, btnNextGray, ImageBottom, Image2},
+         ScrollBar1, Label1, ImageBack, btnNextGray, ImageBottom, ImagePrint, Image2},
     };
-    QWidget* const switched[] = {text1,     text2,       text3,       ImageChoose,  bleedRb,
-                                 BorderRb,  dot1,        dot2,        ImageBack,    btnBackGray,
-                                 ImageNext, btnNextGray, ImageBottom, btnBottomOff, imgSize,
-                                 imgColor,  imgCaption,  imgFont,     Edit1,        editBorder,
-                                 ComboBox1, ColorBox1,   ScrollBar1,  Label1,       Image2};
+    QWidget* const switched[] = {
+        text1,     text2,      text3,       ImageChoose, bleedRb,     BorderRb,    dot1,
+        dot2,      ImageBack,  btnBackGray, ImageNext,   btnNextGray, ImageBottom, btnBottomOff,
+        imgSize,   imgColor,   imgCaption,  imgFont,     Edit1,       editBorder,  ComboBox1,
+        ColorBox1, ScrollBar1, Label1,      Image2,      ImagePrint};
     const std::vector<QWidget*>& visible = shown[step];
     for (QWidget* component : switched)
         component->setVisible(std::find(visible.begin(), visible.end(), component) !=
                               visible.end());
     WizardStep = step;
+    showCaptionNotes();
     keepKeyboardInStep(focusBefore);
     qCDebug(lcWindow) << "step" << step << "kind" << (m_stampKind ? int(*m_stampKind) : -1);
 }
@@ -195,8 +207,8 @@ void TForm1::selectKind(StampKind kind)
 {
     m_stampKind = kind;
     const bool bleed = kind == StampKind::Bleed;
-    CaptionMarginX = bleed ? 3 : 9;
-    CaptionMarginY = bleed ? 1 : 6;
+    CaptionMarginX = CaptionArea::of(kind).marginX;
+    CaptionMarginY = CaptionArea::of(kind).marginY;
     dot1->setVisible(bleed);
     dot2->setVisible(!bleed);
     showKindChecks();
@@ -238,6 +250,7 @@ void TForm1::ImageBackClick()
 void TForm1::returnToStepZero()
 {
     m_stampKind.reset();
+    m_hasPicture = false;
     showStep(0);
     // The fitted photo is discarded: the next stamp needs a new picture.
     fillWhite(Image2->Bitmap());
@@ -254,8 +267,11 @@ void TForm1::ImageHelpClick()
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (document.isEmpty())
         throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);
-    if (!m_services.documents.open(document))
-        throw AppError::helpNotOpened(document);
+    // The desktop says only after a moment that no program took the document.
+    m_services.documents.open(document, [form = QPointer<TForm1>(this), document] {
+        if (form)
+            form->guarded([&] { throw AppError::helpNotOpened(document); });
+    });
 }
 
 } // namespace quoralis

@@ -18,11 +18,13 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QShortcut;
 
 namespace quoralis {
 
 class FocusMark;
+class Notice;
 class TColorCombo;
 class TEdit;
 class TFontComboBox;
@@ -30,6 +32,7 @@ class TImage;
 class TLabel;
 class TRxSlider;
 class TShape;
+class WindowMenu;
 struct CaptionArea;
 struct StampTemplates;
 
@@ -83,6 +86,11 @@ public:
     TRxSlider* ScrollBar1; // the caption's size
     TColorCombo* ColorBox1;
     TFontComboBox* ComboBox1; // the caption's font
+    // Notes shown while the caption leaves off part of the box's text, or the slider's size.
+    QLabel* captionNote = nullptr;
+    QLabel* sizeNote = nullptr;
+    Notice* savedNotice = nullptr; // at step 0 after a save: where the stamp went
+    TImage* ImagePrint;            // the Print button (step 2), in a place of its own
 
     // Hidden holders of the picture buttons' pictures: normal, hover, pressed.
     TImage *btnHelp, *btnHelpOn, *btnHelpClick;
@@ -91,6 +99,7 @@ public:
     TImage *btnCancel, *btnCancelOn, *btnCancelClick;
     TImage *btnBottom, *btnBottomOn, *btnBottomClick;
     TImage *btnChoose, *btnChooseOn, *btnChooseClick;
+    TImage *btnPrint, *btnPrintOn, *btnPrintClick;
 
     // Bitmaps beyond the window's outline, never seen. The five stamp templates:
     TImage* imgBorder;   // the white-border preview's frame
@@ -138,10 +147,19 @@ public:
     void Label1MouseMove(int x, int y);
     void ColorBox1Change();
     void btnBottomOnClick();
+    // Prints sheets of the stamp as Make would save it now, through the print dialog.
+    void ImagePrintClick();
     void btnBackGrayMouseMove();
     void btnNextGrayMouseMove();
     // Alt+arrow moves the caption by a pixel, Alt+Shift+arrow by ten; whether the key was used.
     bool Edit1KeyDown(int key, TShiftState shift);
+
+    // Escape: ends the program at once when nothing would be lost (step 0 without a picture),
+    // else only once the user confirms; the Cancel button always ends it at once.
+    void EscapeShortcut();
+    // The window's menu (Minimise, Move where the compositor moves windows, Close as Cancel), as
+    // a right press on the window's background opens it.
+    void showWindowMenu(QPoint globalPosition);
 
     // Loads a picture as Choose does (busy indication, errors shown), from a file dropped on the
     // window or named on the command line. The wizard stays at its step, and the preview shows
@@ -149,7 +167,7 @@ public:
     void openPictureFile(const QString& path);
 
     // The picture buttons, in the order the reset visits them.
-    enum ButtonId { Help, Back, Next, Cancel, Make, Choose };
+    enum ButtonId { Help, Back, Next, Cancel, Make, Choose, Print };
     PictureButton& button(ButtonId id) { return *m_buttons[id]; }
     void ButtonMouseMove(ButtonId id);
     void ButtonMouseDown(ButtonId id);
@@ -172,9 +190,11 @@ public:
 
 private:
     void CreateComponents();
+    void CreateNotes();
     void BindEvents();
     void BindKeyboard();
     void DescribeComponents();
+    void CreatePrinting();
     void bindDragSurface(QWidget* surface);
     TImage* newImage(const QString& name, int left, int top, int width, int height, bool visible);
     TImage* newHolder(const QString& name);
@@ -193,21 +213,34 @@ private:
     // Back to step 0: no kind, the fitted photo discarded; the caption stays.
     void returnToStepZero();
     void showCaption();
+    // The caption box's text that the caption leaves off muted, and the notes that say so.
+    void showCaptionNotes();
+    void announceSaved(const QString& path);
     CaptionArea captionArea() const;
     StampTemplates templates() const;
+    // The stamp exactly as Make would save it at this moment.
+    TBitmap stampAsMade() const;
     void pictureLoaded(const FittedPicture& fitted);
     void pictureFailed(const std::exception_ptr& error);
     void endBusy();
     // Stops a load under way, waiting for its thread only briefly: a decode that cannot be
     // interrupted is left to finish unseen.
     void stopLoading();
+    // Runs a file dialog from the folder last used, remembered across runs; whether a file was
+    // chosen.
+    bool runFileDialog(TFileDialog& dialog);
+    // Whether ending the program now would throw away a picture or a stamp being made.
+    bool workWouldBeLost() const;
 
     DesktopServices& m_services;
-    std::array<std::unique_ptr<PictureButton>, 6> m_buttons;
+    std::array<std::unique_ptr<PictureButton>, 7> m_buttons;
     std::optional<StampKind> m_stampKind;
     CaptionState m_caption;
     CaptionDrag m_captionDrag;
     bool m_loading = false;
+    bool m_hasPicture = false; // a picture is fitted for the stamp being made
+    WindowMenu* m_windowMenu = nullptr;
+    PrintDialogRunner::Choices m_printChoices{2, true}; // a full sheet with crop marks
     FocusMark* m_focusMark = nullptr;
     std::vector<QShortcut*> m_kindShortcuts; // Up and Down, which act only at step 1
     PictureLoad m_load;

@@ -28,6 +28,7 @@ void TForm1::showCaption()
     Label1->SetFont(m_caption.font);
     Label1->SetCaption(m_caption.text);
     Label1->move(m_caption.left, m_caption.top);
+    showCaptionNotes();
 }
 
 void TForm1::Edit1Change()
@@ -76,22 +77,28 @@ void TForm1::ColorBox1Change()
     }
 }
 
-void TForm1::btnBottomOnClick()
+TBitmap TForm1::stampAsMade() const
 {
-    if (!SavePictureDialog1.Execute())
-        return;
-    // The stamp is made on a surface of its own: the preview changes only once the file is
-    // written, so a failed save leaves the window exactly as it was.
-    const TBitmap stamp = StampMaker::make(
+    return StampMaker::make(
         m_stampKind.value_or(StampKind::WhiteBorder), ImageBorder->picture(), Image->picture(),
         StampCaption{m_caption.text, m_caption.font, m_caption.box(),
                      TSize{m_caption.left - Image2->Left(), m_caption.top - Image2->Top()}},
         templates());
+}
+
+void TForm1::btnBottomOnClick()
+{
+    if (!runFileDialog(SavePictureDialog1))
+        return;
+    // The stamp is made on a surface of its own: the preview changes only once the file is
+    // written, so a failed save leaves the window exactly as it was.
+    const TBitmap stamp = stampAsMade();
     qCInfo(lcSaving) << "making a" << (m_stampKind == StampKind::Bleed ? "bleed" : "white-border")
                      << "stamp into" << SavePictureDialog1.FileName;
     StampFile::save(stamp, SavePictureDialog1.FileName);
     qCInfo(lcSaving) << "saved";
     returnToStepZero();
+    announceSaved(SavePictureDialog1.FileName);
 }
 
 } // namespace quoralis

@@ -5,6 +5,7 @@
 #include "caption/TColorCombo.h"
 #include "platform/Accessibility.h"
 #include "platform/FocusMark.h"
+#include "platform/Notice.h"
 #include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
@@ -12,6 +13,7 @@
 #include "platform/TRxSlider.h"
 #include "platform/TShape.h"
 
+#include <QPushButton>
 #include <QShortcut>
 
 namespace quoralis {
@@ -20,14 +22,28 @@ void TForm1::BindKeyboard()
 {
     // The caption's controls first, then the pictures in their places on screen, top to bottom
     // and left to right; the hidden ones are passed over.
-    QWidget* const order[] = {Edit1,    ScrollBar1, ColorBox1, ComboBox1, ImageChoose, bleedRb,
-                              BorderRb, ImageHelp,  ImageBack, ImageNext, ImageCancel, ImageBottom};
+    QWidget* const order[] = {
+        Edit1,      ScrollBar1, ColorBox1, ComboBox1, ImageChoose, savedNotice->actionButton(),
+        bleedRb,    BorderRb,   ImageHelp, ImageBack, ImageNext,   ImageCancel,
+        ImageBottom};
     for (TImage* picture : {ImageChoose, bleedRb, BorderRb, ImageHelp, ImageBack, ImageNext,
                             ImageCancel, ImageBottom})
         picture->setFocusPolicy(Qt::TabFocus);
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     m_focusMark = new FocusMark(this);
+    // The ring follows each control's own outline: the buttons' pills (Back and Next square where
+    // they join), Make's oval, and rounded rectangles round the options and the inputs.
+    auto picture = [](TImage* image) { return QRectF(image->pictureRect()); };
+    for (TImage* pill : {ImageHelp, ImageCancel, ImageChoose})
+        m_focusMark->setOutline(pill, FocusOutline::pill(picture(pill)));
+    m_focusMark->setOutline(ImageBack, FocusOutline::pill(picture(ImageBack), true, false));
+    m_focusMark->setOutline(ImageNext, FocusOutline::pill(picture(ImageNext), false, true));
+    m_focusMark->setOutline(ImageBottom, FocusOutline::oval(picture(ImageBottom)));
+    for (TImage* option : {bleedRb, BorderRb})
+        m_focusMark->setOutline(option, FocusOutline::roundedRect(picture(option)));
+    for (QWidget* input : std::initializer_list<QWidget*>{ScrollBar1, ColorBox1, ComboBox1})
+        m_focusMark->setOutline(input, FocusOutline::roundedRect(QRectF(input->rect())));
 
     auto shortcut = [this](const QKeySequence& keys, TImage* target) {
         auto* key = new QShortcut(keys, this);
@@ -35,7 +51,8 @@ void TForm1::BindKeyboard()
         return key;
     };
     shortcut(Qt::Key_F1, ImageHelp);
-    shortcut(Qt::Key_Escape, ImageCancel);
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, [this] { guarded([this] { EscapeShortcut(); }); });
     shortcut(Qt::ALT | Qt::Key_N, ImageNext);
     shortcut(Qt::ALT | Qt::Key_B, ImageBack);
     shortcut(Qt::ALT | Qt::Key_C, ImageChoose);

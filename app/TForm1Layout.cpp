@@ -90,13 +90,7 @@ void TForm1::CreateComponents()
     Image2->Center = Image2->Proportional = true;
 
     Label1 = new TLabel(this, QStringLiteral("Label1"));
-    m_caption.text = QStringLiteral("TYPE YOUR CAPTION");
-    m_caption.font.Name = QStringLiteral("Arial");
-    m_caption.font.Height = 16;
-    m_caption.font.Color = clBlack;
-    m_caption.font.Charset = RUSSIAN_CHARSET;
-    m_caption.left = 376;
-    m_caption.top = 91;
+    m_caption = CaptionState::atStart();
     showCaption();
     Label1->setVisible(false);
 
@@ -198,7 +192,9 @@ void TForm1::CreateComponents()
                                   ofForceShowHidden};
     SavePictureDialog1.Title = QStringLiteral("Save your mark");
     SavePictureDialog1.DefaultExt = QStringLiteral(".jpg");
-    SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg");
+    SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"
+                                               "PNG Image File (*.png)|*.png|"
+                                               "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
     SavePictureDialog1.Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist,
                                   ofEnableSizing};
 }

@@ -2,6 +2,7 @@
 #include "app/TForm1.h"
 #include "convert/PictureLoader.h"
 #include "platform/TImage.h"
+#include "raster/AppError.h"
 #include "raster/Logging.h"
 #include "raster/StampGeometry.h"
 
@@ -10,7 +11,7 @@ namespace quoralis {
 void TForm1::ImageChooseClick()
 {
     // While a picture loads, a second Choose, Next and Back are ignored.
-    if (m_loading || !OpenPictureDialog1.Execute())
+    if (m_loading || !runFileDialog(OpenPictureDialog1))
         return;
     loadPicture(OpenPictureDialog1.FileName);
 }
@@ -33,8 +34,20 @@ void TForm1::loadPicture(const QString& path)
             return [this, fitted = load(path, stop)] { pictureLoaded(fitted); };
         } catch (const StopRequest::Stopped&) {
             throw;
-        } catch (...) {
+        } catch (const AppError&) {
             return [this, error = std::current_exception()] { pictureFailed(error); };
+        } catch (const std::bad_alloc&) {
+            return [this, error = std::current_exception()] { pictureFailed(error); };
+        } catch (const std::exception& fault) {
+            // Any other failure, as a thread that could not be started, is said as one message.
+            return [this,
+                    error = AppError::internalError(path, QString::fromLocal8Bit(fault.what()))] {
+                pictureFailed(std::make_exception_ptr(error));
+            };
+        } catch (...) {
+            return [this, error = AppError::internalError(path, QStringLiteral("unknown"))] {
+                pictureFailed(std::make_exception_ptr(error));
+            };
         }
     });
 }
@@ -70,6 +83,7 @@ void TForm1::pictureLoaded(const FittedPicture& fitted)
             Image2->Invalidate();
         }
         Image2->setVisible(true);
+        m_hasPicture = true;
         SkipNextDrag = true;
         qCInfo(lcLoading) << "loaded" << fitted.size;
     });

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Subcommand.h"
 #include "app/TForm1.h"
 #include "convert/WritableTarget.h"
 #include "platform/QtDesktopServices.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,16 +28,25 @@ QStringList argumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using quoralis::CommandLine;
-    // Help and the version are answered before Qt starts, so that they need no display.
+    // Every argument is read before Qt starts: help, the version, the commands and every mistake
+    // need no display.
     const QStringList given = argumentsOf(argc, argv);
-    const CommandLine early = CommandLine::parse(given);
-    if (early.action == CommandLine::ShowHelp) {
+    const CommandLine line = CommandLine::parse(given);
+    switch (line.action) {
+    case CommandLine::ShowHelp:
         std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())), stdout);
         return 0;
-    }
-    if (early.action == CommandLine::ShowVersion) {
+    case CommandLine::ShowVersion:
         std::puts(qPrintable(CommandLine::version()));
         return 0;
+    case CommandLine::Refuse:
+        std::fprintf(stderr, "quoralis: %s\n%s", qPrintable(line.problem),
+                     qPrintable(CommandLine::usage(QStringLiteral("quoralis"))));
+        return 2;
+    case CommandLine::RunCommand:
+        return line.command->run(line.commandArguments);
+    case CommandLine::Run:
+        break;
     }
 
     // Whole scale factors keep the window's outline on whole device pixels. Qt rounds the factors
@@ -54,14 +65,6 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
-
-    // Qt has now taken its own options (-platform and the like) from the arguments.
-    const CommandLine line = CommandLine::parse(QApplication::arguments());
-    if (line.action == CommandLine::Refuse) {
-        std::fprintf(stderr, "quoralis: %s\n%s", qPrintable(line.problem),
-                     qPrintable(CommandLine::usage(QStringLiteral("quoralis"))));
-        return 2;
-    }
 
     qCInfo(lcWindow) << "platform" << QGuiApplication::platformName() << "scale"
                      << qApp->devicePixelRatio();

@@ -1,7 +1,7 @@
 // Choosing a picture until the preview is filled, as the window does it but without a window:
 //   bench_load [--whole | --preview] <picture.jpg|picture.bmp> [stamp.bmp]
-// The picture is read by its road (a JPEG through the nameless temporary BMP), fitted to the
-// stamp and the inset, and the stamp copied into the preview's canvas. With --whole it is read
+// The picture is read by its road, fitted to the stamp and the inset, and the stamp copied into
+// the preview's canvas. With --whole it is read
 // whole first, as the program once did (a JPEG converted to a temporary BMP file, that file
 // decoded whole, both fits sampled from it), to compare speed, memory and the stamp itself,
 // which is written to the BMP file given. With --preview it makes the file dialogs' preview of

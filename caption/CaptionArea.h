@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster/StampKind.h"
+
 namespace quoralis {
 
 // The preview's rectangle in the window and the caption's keep-out margins inside it.
@@ -15,6 +17,13 @@ struct CaptionArea {
     int availableHeight() const { return height - 2 * marginY; }
     int rightLimit() const { return left + width - marginX; }
     int bottomLimit() const { return top + height - marginY; }
+
+    // The preview with the caption's margins of a kind of stamp: wider for the white border.
+    static constexpr CaptionArea of(StampKind kind)
+    {
+        const bool bleed = kind == StampKind::Bleed;
+        return CaptionArea{300, 82, 290, 165, bleed ? 3 : 9, bleed ? 1 : 6};
+    }
 };
 
 } // namespace quoralis

@@ -17,6 +17,10 @@ struct CaptionState {
     int top = 0;
 
     TSize box() const;
+
+    // The caption as the window starts it: "TYPE YOUR CAPTION" in black Arial 16, near the top
+    // of the preview.
+    static CaptionState atStart();
 };
 
 } // namespace quoralis

@@ -2,10 +2,12 @@
 
 #include "caption/PaletteColors.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace quoralis {
 
@@ -15,6 +17,9 @@ namespace {
 constexpr int customTextAreaOffset = 21;
 constexpr int customTextOffset = 23;
 constexpr int visibleRows = 8;
+// Channels this close to the list's background make a swatch hard to see against it.
+constexpr int vanishingDifference = 24;
+const QColor swatchEdge(160, 160, 160);
 
 } // namespace
 
@@ -24,6 +29,14 @@ TColorCombo::TColorCombo(QWidget* parent, const QString& name) : TCustomComboBox
     setMaxVisibleItems(visibleRows);
 }
 
+bool TColorCombo::event(QEvent* event)
+{
+    // The closed box names its colour too, however it was chosen.
+    if (event->type() == QEvent::ToolTip)
+        setToolTip(paletteColorName(currentIndex()));
+    return TCustomComboBox::event(event);
+}
+
 void TColorCombo::FillPaletteItems()
 {
     clear();
@@ -31,6 +44,7 @@ void TColorCombo::FillPaletteItems()
         addItem(QStringLiteral("Custom...."));
         // The rows show swatches, not their text: a screen reader names the colour instead.
         setItemData(i, paletteColorName(i), Qt::AccessibleTextRole);
+        setItemData(i, paletteColorName(i), Qt::ToolTipRole);
     }
 }
 
@@ -60,7 +74,19 @@ void TColorCombo::DrawItem(QPainter& painter, int index, const QRect& rect, bool
         return;
 
     // The swatch leaves a frame of the background: 4 pixels at the sides, 3 above and below.
-    painter.fillRect(rect.adjusted(4, 3, -4, -3), toQColor(PaletteColors()[index]));
+    const QRect swatch = rect.adjusted(4, 3, -4, -3);
+    const QColor colour = toQColor(PaletteColors()[index]);
+    painter.fillRect(swatch, colour);
+    // A swatch about the colour of the list (white on white) gets a grey edge, so it shows.
+    const QColor around = background.color();
+    if (std::max({std::abs(colour.red() - around.red()), std::abs(colour.green() - around.green()),
+                  std::abs(colour.blue() - around.blue())}) <= vanishingDifference) {
+        painter.save();
+        painter.setPen(swatchEdge);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
     if (index != customColorIndex)
         return;
 

@@ -24,6 +24,9 @@ public:
 
     void DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) override;
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     int m_itemHeight = 16;
 };

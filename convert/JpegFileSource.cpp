@@ -25,7 +25,6 @@ JpegFileSource::JpegFileSource(int descriptor) : m_descriptor(descriptor), m_buf
 
 void JpegFileSource::attach(jpeg_decompress_struct& decoder)
 {
-    decoder.client_data = this;
     decoder.src = &m_base;
 }
 
@@ -36,7 +35,7 @@ std::uint64_t JpegFileSource::consumed() const
 
 JpegFileSource& JpegFileSource::of(j_decompress_ptr decoder)
 {
-    return *static_cast<JpegFileSource*>(decoder->client_data);
+    return *reinterpret_cast<JpegFileSource*>(decoder->src);
 }
 
 void JpegFileSource::start(j_decompress_ptr decoder)
@@ -75,25 +74,10 @@ boolean JpegFileSource::fill(j_decompress_ptr decoder)
         return TRUE;
     }
     self.m_readAny = true;
-    self.overlayReplacement(std::size_t(read));
     self.m_read += std::uint64_t(read);
     self.m_base.next_input_byte = self.m_buffer.data();
     self.m_base.bytes_in_buffer = std::size_t(read);
     return TRUE;
-}
-
-void JpegFileSource::replaceBytes(std::uint64_t offset, std::vector<JOCTET> bytes)
-{
-    m_replacedAt = offset;
-    m_replacement = std::move(bytes);
-}
-
-void JpegFileSource::overlayReplacement(std::size_t count)
-{
-    const std::uint64_t from = std::max(m_read, m_replacedAt);
-    const std::uint64_t to = std::min(m_read + count, m_replacedAt + m_replacement.size());
-    for (std::uint64_t at = from; at < to; ++at)
-        m_buffer[std::size_t(at - m_read)] = m_replacement[std::size_t(at - m_replacedAt)];
 }
 
 void JpegFileSource::skip(j_decompress_ptr decoder, long count)

@@ -9,7 +9,6 @@
 namespace quoralis {
 
 // Feeds a decoder from a file descriptor in large pieces, and never more bytes than its limit.
-// It reads at its own position, so that several decoders may read one descriptor at once.
 // Past the end of the file it hands out end markers, as libjpeg's own file source does, but
 // without asking the file again each time: a damaged segment length could otherwise make libjpeg
 // skip through tens of thousands of empty reads. Past the limit it stops the decoder with an error
@@ -31,9 +30,6 @@ public:
     // Whether decoding stopped because the file held more than the limit allows.
     bool overran() const { return m_overran; }
 
-    // Hands the decoder these bytes in place of the file's own from offset on.
-    void replaceBytes(std::uint64_t offset, std::vector<JOCTET> bytes);
-
 private:
     static JpegFileSource& of(j_decompress_ptr decoder);
     static void start(j_decompress_ptr decoder);
@@ -42,13 +38,10 @@ private:
     static void end(j_decompress_ptr decoder);
 
     void supplyEndMarker();
-    void overlayReplacement(std::size_t count);
 
-    jpeg_source_mgr m_base{};
+    jpeg_source_mgr m_base{}; // first, so that libjpeg's source pointer is also one to this
     int m_descriptor;
     std::vector<JOCTET> m_buffer;
-    std::uint64_t m_replacedAt = 0;
-    std::vector<JOCTET> m_replacement;
     std::uint64_t m_read = 0; // bytes read from the file into the buffer
     std::uint64_t m_limit = UINT64_MAX;
     bool m_readAny = false;

@@ -73,6 +73,7 @@ JpegReader::JpegReader(int descriptor, const StopRequest& stop)
     m_workLimit.attach(m_decoder);
     m_source.attach(m_decoder);
     m_source.setLimit(maxHeaderBytes);
+    m_metadata.attach(m_decoder);
 }
 
 JpegReader::~JpegReader()
@@ -98,6 +99,7 @@ void JpegReader::readHeader()
         raiseError();
     }
     jpeg_read_header(&m_decoder, TRUE);
+    m_metadata.headerRead();
     if (!PictureLimits::accepts(m_decoder.image_width, m_decoder.image_height))
         throw AppError::pictureTooLarge(m_decoder.image_width, m_decoder.image_height);
     m_source.setLimit(m_source.consumed() + maxHeaderBytes +
@@ -144,6 +146,7 @@ void JpegReader::start()
     jpeg_start_decompress(&m_decoder);
     if (m_output == Output::Cmyk || m_output == Output::InvertedCmyk)
         m_cmykRow.resize(std::size_t(m_decoder.output_width) * 4);
+    m_discarded.resize(std::size_t(m_decoder.output_width) * 3);
 }
 
 void JpegReader::startPreview(int scaleDenominator, long memoryLimit)
@@ -212,23 +215,29 @@ bool JpegReader::skipsExactly() const
     return m_decoder.jpeg_color_space != JCS_GRAYSCALE;
 }
 
-std::uint64_t JpegReader::coefficientBytes() const
+void JpegReader::discardRows(int count)
 {
-    return pictureSamples(m_decoder) * sizeof(JCOEF);
-}
-
-void JpegReader::shortenTo(int rows, std::uint64_t heightOffset)
-{
-    m_source.replaceBytes(heightOffset, {JOCTET(rows >> 8), JOCTET(rows & 0xFF)});
+    std::uint8_t* const row = m_discarded.data();
+    for (int i = 0; i < count; ++i)
+        readRows(&row, 1);
 }
 
 void JpegReader::skipRows(int count)
 {
+    // libjpeg-turbo 2.1 hands out a stale row after a skip that starts inside one of the
+    // upsampler's row groups (max_v_samp_factor rows at full scale) when its upsampling needs no
+    // rows of the neighbouring groups, as for 4x2 or 3x2 chroma: so the rows up to the start of
+    // the next group are read and dropped first.
+    const int group = m_decoder.max_v_samp_factor;
+    const int lead = std::min(count, (group - nextRow() % group) % group);
+    discardRows(lead);
+    if (count == lead)
+        return;
     if (setjmp(m_errors.jump))
         raiseError();
     // libjpeg calls no progress monitor while it skips.
     m_stop.check();
-    jpeg_skip_scanlines(&m_decoder, JDIMENSION(count));
+    jpeg_skip_scanlines(&m_decoder, JDIMENSION(count - lead));
 }
 
 void JpegReader::finish()

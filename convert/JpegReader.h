@@ -2,6 +2,7 @@
 
 #include "convert/JpegErrorManager.h"
 #include "convert/JpegFileSource.h"
+#include "convert/JpegMetadata.h"
 #include "convert/JpegWorkLimit.h"
 #include "raster/StopRequest.h"
 
@@ -45,15 +46,12 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
-    // Makes the reader decode only the top rows of the picture, as if the file's frame header,
-    // whose height field lies at heightOffset, gave that height. The rows are those of the
-    // whole picture but for the last few, which the rows below would change through upsampling
-    // and block smoothing. Called before readHeader().
-    void shortenTo(int rows, std::uint64_t heightOffset);
-
     // Reads the markers up to the first scan. Throws AppError::pictureTooLarge() for a
     // picture over the program's limits, before any pixel memory is taken.
     void readHeader();
+
+    // The orientation and colour profile the header carries; known once it is read.
+    PictureMetadata metadata() const { return m_metadata.metadata(); }
 
     // Chooses the output for the file's colour space and starts decoding; a progressive file
     // is read whole here.
@@ -72,13 +70,6 @@ public:
     int outputHeight() const { return int(m_decoder.output_height); }
     // The next row readRows() hands out.
     int nextRow() const { return int(m_decoder.output_scanline); }
-    // Whether the picture is in one scan, decoded as it is read.
-    bool singleScan() const
-    {
-        return !jpeg_has_multiple_scans(const_cast<j_decompress_ptr>(&m_decoder));
-    }
-    // The rows of one row of blocks of the picture's components (at full scale).
-    int blockRowHeight() const { return m_decoder.max_v_samp_factor * DCTSIZE; }
 
     // Decodes the next count rows, top first, as blue-green-red bytes; each row needs room for
     // 3 * outputWidth() bytes.
@@ -89,17 +80,8 @@ public:
     // row's error into the next. Known once the header is read.
     bool skipsExactly() const;
 
-    // The memory libjpeg takes for the whole picture's coefficients when it holds them, as for
-    // a progressive file. Known once the header is read.
-    std::uint64_t coefficientBytes() const;
-
-    // The most bytes of the file the decoder may read (set by readHeader() from the picture's
-    // size), to give a reader of part of the picture the whole one's allowance.
-    std::uint64_t byteLimit() const { return m_source.limit(); }
-    void setByteLimit(std::uint64_t bytes) { m_source.setLimit(bytes); }
-
     // Passes over the next count rows without handing them out, decoding no more of them than
-    // the rows after them need.
+    // the rows after them need; the rows read after it are those a full decode gives.
     void skipRows(int count);
 
     // Reads the rest of the file up to its end marker.
@@ -111,6 +93,7 @@ private:
     [[noreturn]] void raiseError() const;
     void chooseOutput(bool quantiseGrey);
     void readDirect(std::uint8_t* const* rows, int count);
+    void discardRows(int count);
     void readCmyk(std::uint8_t* const* rows, int count);
     int readSome(std::uint8_t* const* rows, int count);
 
@@ -119,9 +102,11 @@ private:
     const StopRequest& m_stop;
     JpegWorkLimit m_workLimit;
     JpegFileSource m_source;
+    JpegMetadata m_metadata;
     Output m_output = Output::Bgr;
     bool m_buffered = false;
     std::vector<std::uint8_t> m_cmykRow;
+    std::vector<std::uint8_t> m_discarded; // a row read only to be dropped
 };
 
 } // namespace quoralis

@@ -1,29 +1,14 @@
 #include "convert/JpegRoad.h"
 
-#include "convert/BmpBandWriter.h"
-#include "convert/JpegMetadata.h"
-#include "convert/MappedFile.h"
-#include "convert/SplitJpegDecode.h"
-#include "convert/SplitProgressiveDecode.h"
-#include "convert/TJpegToBmp.h"
-#include "convert/UnnamedTemporaryFile.h"
 #include "convert/UprightImage.h"
-#include "raster/BmpHeader.h"
-#include "raster/BmpRowPicker.h"
-#include "raster/BmpSource.h"
-#include "raster/Logging.h"
+#include "raster/AppError.h"
 #include "raster/StampSampler.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace quoralis {
 
 namespace {
-
-// A JPEG's orientation and profile lie in the segments before its first scan; a profile may
-// span up to 255 segments, about 16 MB. Nothing past this is looked at.
-constexpr std::size_t metadataBytes = std::size_t(32) << 20;
 
 // The largest reduction the inverse DCT offers that still leaves the preview box filled.
 int previewScale(QSize picture, QSize box)
@@ -38,51 +23,46 @@ int previewScale(QSize picture, QSize box)
 } // namespace
 
 JpegRoad::JpegRoad(const QString& path, const StopRequest& stop)
-    : m_file(path), m_stop(stop), m_reader(m_file.descriptor(), stop), m_path(path)
+    : m_file(path), m_reader(m_file.descriptor(), stop)
 {
 }
 
 PictureHeader JpegRoad::readHeader()
 {
-    {
-        const MappedFile head(m_file, m_path, metadataBytes);
-        PictureMetadata metadata = readJpegMetadata(head.bytes());
-        m_orientation = metadata.orientation;
-        m_iccProfile = std::move(metadata.iccProfile);
-        m_heightOffset = jpegFrameHeightOffset(head.bytes());
-    }
     m_reader.readHeader();
-    return PictureHeader{m_reader.width(), m_reader.height(), m_orientation};
+    m_metadata = m_reader.metadata();
+    return PictureHeader{m_reader.width(), m_reader.height(), m_metadata.orientation};
 }
 
 void JpegRoad::feed(StampSampler& sampler)
 {
-    const UnnamedTemporaryFile temporary;
-    BmpBandWriter writer(temporary.descriptor(), m_reader.width(), m_reader.height(),
-                         [&](int error) { return temporary.writeError(error); });
-    const std::vector<int>& rows = sampler.rowsNeeded();
-    if (const int split =
-            SplitProgressiveDecode::splitRow(m_reader, rows, m_file.size(), m_heightOffset);
-        split > 0) {
-        SplitProgressiveDecode::run(m_reader, m_file.descriptor(), m_heightOffset, writer, rows,
-                                    split, m_stop);
-    } else {
-        m_reader.start();
-        if (const int split = SplitJpegDecode::splitRow(m_reader, rows); split > 0)
-            SplitJpegDecode::run(m_reader, m_file.descriptor(), writer, rows, split, m_stop);
-        else
-            TJpegToBmp::decode(m_reader, writer, rows);
+    m_reader.start();
+    std::vector<std::uint8_t> row(std::size_t(m_reader.outputWidth()) * 3);
+    std::uint8_t* const target = row.data();
+    const bool skips = m_reader.skipsExactly();
+    for (const int y : sampler.rowsNeeded()) {
+        while (!skips && m_reader.nextRow() < y)
+            m_reader.readRows(&target, 1);
+        if (m_reader.nextRow() < y)
+            m_reader.skipRows(y - m_reader.nextRow());
+        m_reader.readRows(&target, 1);
+        sampler.takeRow(y, target);
     }
-
-    const BmpSource bmp = BmpSource::fromFile(temporary.descriptor(), writer.fileBytes());
-    BmpRowPicker::pick(
-        bmp, BmpHeader::read(bmp), sampler.rowsNeeded(),
-        [&](int y, const std::uint8_t* bgr) { sampler.takeRow(y, bgr); }, m_stop);
+    // The last row is decoded, so that the whole file is read as a full decode reads it and
+    // fails where that fails (a skip to the end would stop reading at once).
+    const int last = m_reader.outputHeight() - 1;
+    if (m_reader.nextRow() <= last) {
+        if (skips && m_reader.nextRow() < last)
+            m_reader.skipRows(last - m_reader.nextRow());
+        while (m_reader.nextRow() <= last)
+            m_reader.readRows(&target, 1);
+    }
+    m_reader.finish();
 }
 
 SrgbConversion JpegRoad::colourConversion() const
 {
-    return SrgbConversion::fromIccProfile(m_iccProfile);
+    return SrgbConversion::fromIccProfile(m_metadata.iccProfile);
 }
 
 QImage JpegRoad::readPreview(QSize box)
@@ -97,9 +77,9 @@ QImage JpegRoad::readPreview(QSize box)
         m_reader.readRows(&row, 1);
     }
     m_reader.finish();
-    const bool swaps = swapsSides(m_orientation);
-    const QSize upright = swaps ? stored.size().transposed() : stored.size();
-    return turnedUpright(stored, m_orientation)
+    const Orientation orientation = m_metadata.orientation;
+    const QSize upright = swapsSides(orientation) ? stored.size().transposed() : stored.size();
+    return turnedUpright(stored, orientation)
         .scaled(upright.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)),
                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

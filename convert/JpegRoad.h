@@ -9,10 +9,10 @@
 
 namespace quoralis {
 
-// JPEG files, turned upright by their EXIF orientation: decoded at full scale into a nameless
-// temporary BMP file, whose needed rows are then read back as a BMP's are. Where the decoder can
-// pass over rows without changing the others, only the rows the sampler needs are decoded in full
-// and written, and the picture is decoded on two threads.
+// JPEG files, turned upright by their EXIF orientation and into sRGB by their ICC profile: one
+// decoder reads the file once, top to bottom, and hands the sampler the rows it needs as they are
+// decoded. The rows between are skipped, decoding no more of them than the rows after them need,
+// except in grey pictures, whose dithering carries each row into the next.
 class JpegRoad : public PictureRoad {
 public:
     // Opens the file; throws AppError::cannotOpenFile().
@@ -29,12 +29,8 @@ public:
 
 private:
     RegularFile m_file;
-    const StopRequest& m_stop;
     JpegReader m_reader;
-    QString m_path;
-    Orientation m_orientation = Orientation::Normal; // by the EXIF tag
-    QByteArray m_iccProfile;
-    std::uint64_t m_heightOffset = 0; // of the frame header's height field, 0 if not found
+    PictureMetadata m_metadata;
 };
 
 } // namespace quoralis

@@ -19,8 +19,8 @@ namespace {
 constexpr qsizetype bandBytes = 1 << 20;
 constexpr int maxBandRows = 64;
 
-// Decodes every row; writes them all, or only the chosen ones (ascending) when given.
-void decodeAll(JpegReader& reader, BmpBandWriter& writer, std::span<const int> chosen)
+// Decodes every row into the file, band by band.
+void decodeAll(JpegReader& reader, BmpBandWriter& writer)
 {
     const int height = reader.outputHeight();
     const qsizetype stride = writer.rowStride();
@@ -29,56 +29,18 @@ void decodeAll(JpegReader& reader, BmpBandWriter& writer, std::span<const int> c
     // Zeroed once: the decoder never writes the padding at the end of each row.
     std::vector<std::uint8_t> band(std::size_t(stride) * bandRows);
     std::vector<std::uint8_t*> rows(bandRows);
-    auto next = chosen.begin();
     for (int top = 0; top < height;) {
         const int count = std::min(bandRows, height - top);
         // The band is kept in file order, so the picture's top row goes to its last slot.
         for (int i = 0; i < count; ++i)
             rows[i] = band.data() + std::size_t(count - 1 - i) * stride;
         reader.readRows(rows.data(), count);
-        if (chosen.empty())
-            writer.writeBand(top, count, band.data());
-        for (; next != chosen.end() && *next < top + count; ++next)
-            writer.writeBand(*next, 1, rows[std::size_t(*next - top)]);
+        writer.writeBand(top, count, band.data());
         top += count;
     }
 }
 
 } // namespace
-
-void TJpegToBmp::decodeChosen(JpegReader& reader, BmpBandWriter& writer,
-                              std::span<const int> chosen, bool readToEnd)
-{
-    std::vector<std::uint8_t> row(std::size_t(writer.rowStride()));
-    std::uint8_t* const target = row.data();
-    for (int y : chosen) {
-        if (y > reader.nextRow())
-            reader.skipRows(y - reader.nextRow());
-        reader.readRows(&target, 1);
-        writer.writeBand(y, 1, target);
-    }
-    if (!readToEnd)
-        return;
-    // The last row is decoded, so that the file is read to its end as a full decode reads it,
-    // and fails where that fails.
-    const int last = reader.outputHeight() - 1;
-    if (reader.nextRow() <= last) {
-        if (reader.nextRow() < last)
-            reader.skipRows(last - reader.nextRow());
-        reader.readRows(&target, 1);
-    }
-    reader.finish();
-}
-
-void TJpegToBmp::decode(JpegReader& reader, BmpBandWriter& writer, const std::vector<int>& onlyRows)
-{
-    if (!onlyRows.empty() && reader.skipsExactly()) {
-        decodeChosen(reader, writer, onlyRows, true);
-        return;
-    }
-    decodeAll(reader, writer, onlyRows);
-    reader.finish();
-}
 
 void TJpegToBmp::Execute()
 {
@@ -100,7 +62,8 @@ void TJpegToBmp::convert(const QString& jpegPath, QFileDevice& bmpOut)
         const QString bmpName = bmpOut.fileName();
         BmpBandWriter writer(bmpOut.handle(), reader.width(), reader.height(),
                              [&](int) { return AppError::cannotCreateFile(bmpName); });
-        decode(reader, writer);
+        decodeAll(reader, writer);
+        reader.finish();
     } catch (...) {
         // A picture that could not be decoded leaves no partial BMP behind, only an empty file.
         bmpOut.resize(0);

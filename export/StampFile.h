@@ -6,10 +6,15 @@ namespace quoralis {
 
 class TBitmap;
 
-// The stamp file: a baseline JPEG of the stamp marked 300 dots per inch.
+// The stamp file, marked 300 dots per inch. Its name decides its type: a name ending in ".png"
+// gets a PNG, ".tif" or ".tiff" a TIFF (both lossless, the same pixels the JPEG encoder is
+// given), any other name a baseline JPEG.
 class StampFile {
 public:
     static constexpr int dotsPerInch = 300;
+
+    enum class Type { Jpeg, Png, Tiff };
+    static Type typeFor(const QString& path);
 
     // Replaces the file whole or not at all: the stamp is encoded and marked in memory and written
     // through a temporary file in the same folder that is renamed over the target. On any failure

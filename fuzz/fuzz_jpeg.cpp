@@ -1,6 +1,6 @@
-// JPEG bytes down the program's road: a JPEG file, its header checked, decoded into the nameless
-// temporary BMP file, the stamp's rows read back from it and fitted; and the whole-picture
-// converter TJpegToBmp with BmpDecoder reading its BMP file.
+// JPEG bytes down the program's road: a JPEG file, its header and metadata checked, the stamp's
+// rows decoded and fitted, and its preview; and the whole-picture converter TJpegToBmp with
+// BmpDecoder reading its BMP file.
 #include "convert/JpegReader.h"
 #include "convert/PictureLoader.h"
 #include "convert/TJpegToBmp.h"
@@ -13,7 +13,7 @@
 
 #include <cstdio>
 
-// Scratch files in memory where there is such a folder: on ext4, a file cut to nothing and
+// The scratch files in memory where there is such a folder: on ext4, a file cut to nothing and
 // written again is flushed to disk when closed, which would slow each run a hundredfold.
 static QString scratchFolder()
 {
@@ -37,10 +37,9 @@ static bool smallPicture(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool scratchIsTemporary = (qputenv("TMPDIR", scratchFolder().toLocal8Bit()), true);
     static QTemporaryFile jpeg(scratchFolder() + QStringLiteral("/quoralis-fuzz-XXXXXX.jpg"));
     static QTemporaryFile bmp(scratchFolder() + QStringLiteral("/quoralis-fuzz-XXXXXX.bmp"));
-    if (!scratchIsTemporary || !(jpeg.isOpen() || jpeg.open()) || !(bmp.isOpen() || bmp.open()))
+    if (!(jpeg.isOpen() || jpeg.open()) || !(bmp.isOpen() || bmp.open()))
         return 0;
     jpeg.resize(0);
     jpeg.seek(0);
@@ -52,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         quoralis::PictureLoader::load(jpeg.fileName());
     } catch (const quoralis::AppError&) {
     }
+    quoralis::PictureLoader::preview(jpeg.fileName(), QSize(180, 180),
+                                     quoralis::StopRequest::never());
     bmp.resize(0);
     try {
         quoralis::TJpegToBmp::convert(jpeg.fileName(), bmp);

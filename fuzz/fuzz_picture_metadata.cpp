@@ -1,28 +1,14 @@
-// The orientation and profile readers of JPEG and EXIF data on any bytes: they never read outside
-// the file, and every orientation they give is one of the eight.
+// The reader of EXIF blocks' orientation on any bytes: it never reads outside the block, and every
+// orientation it gives is one of the eight. (The PNG, WebP and TIFF chunk readers have
+// fuzz_chunks, the HEIF box reader fuzz_heif_boxes.)
 #include "convert/ExifOrientation.h"
-#include "convert/JpegMetadata.h"
 
 #include <cstdlib>
 
-namespace {
-
-void check(quoralis::Orientation orientation)
-{
-    if (int(orientation) < 1 || int(orientation) > 8)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using namespace quoralis;
-    const std::span<const std::uint8_t> bytes(data, size);
-    check(exifOrientation(bytes));
-    const PictureMetadata jpeg = readJpegMetadata(bytes);
-    check(jpeg.orientation);
-    if (std::size_t(jpeg.iccProfile.size()) > size)
+    const quoralis::Orientation orientation = quoralis::exifOrientation({data, size});
+    if (int(orientation) < 1 || int(orientation) > 8)
         std::abort();
     return 0;
 }

@@ -4,11 +4,13 @@
 #include "platform/AccessibleControl.h"
 #include "platform/AccessibleForm.h"
 #include "platform/AccessibleSlider.h"
+#include "platform/Notice.h"
 #include "platform/TControl.h"
 #include "platform/TCustomComboBox.h"
 #include "platform/TForm.h"
 #include "platform/TRxSlider.h"
 
+#include <QAccessibleWidget>
 #include <QPointer>
 
 namespace quoralis {
@@ -29,6 +31,8 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new AccessibleForm(static_cast<TForm*>(object));
     if (className == QLatin1String(TRxSlider::staticMetaObject.className()))
         return new AccessibleSlider(static_cast<TRxSlider*>(object));
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
     if (className == QLatin1String(TCustomComboBox::staticMetaObject.className()))
         return new AccessibleComboBox(static_cast<TCustomComboBox*>(object));
     return nullptr;

@@ -2,14 +2,17 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace quoralis {
 
-// Opens a document with the program the desktop associates with its type, returning at once;
-// false when the desktop could not hand the document to any program.
+// Opens a document (or a folder) with the program the desktop associates with its type, returning
+// at once. The desktop answers later: when it found no program for the document, or the program
+// could not start, `failed` is called on the window's thread.
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
-    virtual bool open(const QString& absolutePath) = 0;
+    virtual void open(const QString& absolutePath, std::function<void()> failed) = 0;
 };
 
 } // namespace quoralis

@@ -1,13 +1,18 @@
 #include "platform/FocusMark.h"
 
 #include "platform/Accessibility.h"
-#include "platform/FocusRing.h"
-#include "platform/TImage.h"
 
 #include <QApplication>
 #include <QPainter>
 
 namespace quoralis {
+
+namespace {
+
+constexpr qreal ringGap = 1;
+constexpr qreal ringWidth = 2;
+
+} // namespace
 
 FocusMark::FocusMark(QWidget* window) : QWidget(window)
 {
@@ -25,6 +30,14 @@ FocusMark::~FocusMark()
     qApp->removeEventFilter(this);
 }
 
+void FocusMark::setOutline(QWidget* control, const FocusOutline& outline)
+{
+    m_outlines.insert(control, outline);
+    if (control == m_target)
+        m_target = nullptr;
+    follow();
+}
+
 bool FocusMark::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -39,19 +52,21 @@ bool FocusMark::eventFilter(QObject* watched, QEvent* event)
 
 void FocusMark::follow()
 {
-    auto* image = qobject_cast<TImage*>(QApplication::focusWidget());
-    const bool marked = m_keyboardInUse && image && image->parentWidget() == parentWidget() &&
-                        image->isVisible() && (image->focusPolicy() & Qt::TabFocus);
+    QWidget* const focused = QApplication::focusWidget();
+    const auto outline = m_outlines.constFind(focused);
+    const bool marked = m_keyboardInUse && outline != m_outlines.constEnd() &&
+                        focused->parentWidget() == parentWidget() && focused->isVisible();
     if (!marked) {
         m_target = nullptr;
         hide();
         return;
     }
-    if (image != m_target) {
-        m_target = image;
-        const QPoint picture = image->pos() + image->pictureRect().topLeft();
-        const QRegion ring = focusRing(image->picture().image()).translated(picture);
-        setGeometry(ring.boundingRect());
+    if (focused != m_target) {
+        m_target = focused;
+        const QPainterPath ring =
+            focusRing(*outline, ringGap, ringWidth).translated(focused->pos());
+        // A pixel more on every side for the anti-aliased edge.
+        setGeometry(ring.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1));
         m_ring = ring.translated(-pos());
     }
     raise();
@@ -62,8 +77,8 @@ void FocusMark::follow()
 void FocusMark::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setClipRegion(m_ring);
-    painter.fillRect(rect(), palette().color(QPalette::Highlight));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(m_ring, palette().color(QPalette::Highlight));
 }
 
 } // namespace quoralis

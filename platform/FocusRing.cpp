@@ -1,124 +1,60 @@
 #include "platform/FocusRing.h"
 
-#include <QColor>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
-
 namespace quoralis {
 
 namespace {
 
-// Anti-aliased edges and faint shading closer than this to the background belong to it.
-constexpr int backgroundTolerance = 24;
-
-using Mask = std::vector<char>;
-
-bool differs(QRgb pixel, QRgb background)
+QPainterPath pillPath(const QRectF& rect, bool roundLeft, bool roundRight)
 {
-    return std::abs(qRed(pixel) - qRed(background)) > backgroundTolerance ||
-           std::abs(qGreen(pixel) - qGreen(background)) > backgroundTolerance ||
-           std::abs(qBlue(pixel) - qBlue(background)) > backgroundTolerance;
-}
-
-// The largest 4-connected area of set pixels.
-Mask largestArea(const Mask& shape, int width, int height)
-{
-    std::vector<int> label(shape.size(), -1);
-    std::vector<int> sizes;
-    std::vector<int> stack;
-    for (int start = 0; start < int(shape.size()); ++start) {
-        if (!shape[size_t(start)] || label[size_t(start)] >= 0)
-            continue;
-        const int id = int(sizes.size());
-        int size = 0;
-        stack.push_back(start);
-        label[size_t(start)] = id;
-        while (!stack.empty()) {
-            const int at = stack.back();
-            stack.pop_back();
-            ++size;
-            const int x = at % width, y = at / width;
-            const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-            for (const auto& n : neighbours) {
-                if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height)
-                    continue;
-                const int next = n[1] * width + n[0];
-                if (shape[size_t(next)] && label[size_t(next)] < 0) {
-                    label[size_t(next)] = id;
-                    stack.push_back(next);
-                }
-            }
-        }
-        sizes.push_back(size);
+    const qreal radius = rect.height() / 2;
+    const QRectF end(0, rect.top(), 2 * radius, rect.height());
+    QPainterPath path;
+    if (roundLeft) {
+        path.moveTo(rect.left() + radius, rect.bottom());
+        path.arcTo(end.translated(rect.left(), 0), 270, -180);
+    } else {
+        path.moveTo(rect.bottomLeft());
+        path.lineTo(rect.topLeft());
     }
-    Mask largest(shape.size(), 0);
-    if (sizes.empty())
-        return largest;
-    const int keep = int(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
-    for (size_t i = 0; i < shape.size(); ++i)
-        largest[i] = label[i] == keep;
-    return largest;
-}
-
-// Every pixel within `radius` of a set pixel, by a round brush.
-Mask grown(const Mask& shape, int width, int height, int radius)
-{
-    Mask result(shape.size(), 0);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (!shape[size_t(y * width + x)])
-                continue;
-            for (int dy = -radius; dy <= radius; ++dy) {
-                for (int dx = -radius; dx <= radius; ++dx) {
-                    const int tx = x + dx, ty = y + dy;
-                    if (dx * dx + dy * dy > radius * radius + radius || tx < 0 || ty < 0 ||
-                        tx >= width || ty >= height)
-                        continue;
-                    result[size_t(ty * width + tx)] = 1;
-                }
-            }
-        }
+    if (roundRight) {
+        path.lineTo(rect.right() - radius, rect.top());
+        path.arcTo(end.translated(rect.right() - 2 * radius, 0), 90, -180);
+    } else {
+        path.lineTo(rect.topRight());
+        path.lineTo(rect.bottomRight());
     }
-    return result;
+    path.closeSubpath();
+    return path;
 }
 
 } // namespace
 
-QRegion focusRing(const QImage& picture, int gap, int width)
+QPainterPath FocusOutline::grown(qreal distance) const
 {
-    if (picture.isNull() || width <= 0)
-        return QRegion();
-    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    const int margin = gap + width;
-    const int w = source.width() + 2 * margin, h = source.height() + 2 * margin;
-    const QRgb background = source.pixel(0, 0);
-
-    Mask shape(size_t(w) * size_t(h), 0);
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            shape[size_t((y + margin) * w + x + margin)] = differs(row[x], background);
+    const QRectF outer = rect.adjusted(-distance, -distance, distance, distance);
+    QPainterPath path;
+    switch (shape) {
+    case Pill:
+        return pillPath(outer, roundLeft, roundRight);
+    case Oval:
+        // Near enough to the curve at the ring's distance from a button's edge.
+        path.addEllipse(outer);
+        return path;
+    case RoundedRect:
+        path.addRoundedRect(outer, cornerRadius + distance, cornerRadius + distance);
+        return path;
     }
-    const Mask main = largestArea(shape, w, h);
-    const Mask inner = gap > 0 ? grown(main, w, h, gap) : main;
-    const Mask outer = grown(main, w, h, margin);
+    return path;
+}
 
-    QRegion ring;
-    for (int y = 0; y < h; ++y) {
-        int runStart = -1;
-        for (int x = 0; x <= w; ++x) {
-            const size_t at = size_t(y * w + x);
-            const bool set = x < w && outer[at] && !inner[at];
-            if (set && runStart < 0)
-                runStart = x;
-            if (!set && runStart >= 0) {
-                ring += QRect(runStart - margin, y - margin, x - runStart, 1);
-                runStart = -1;
-            }
-        }
-    }
+QPainterPath focusRing(const FocusOutline& outline, qreal gap, qreal width)
+{
+    if (outline.rect.isEmpty() || width <= 0)
+        return QPainterPath();
+    // The two shapes nest without crossing, so filling both by the odd-even rule leaves the band.
+    QPainterPath ring = outline.grown(gap + width);
+    ring.addPath(outline.grown(gap));
+    ring.setFillRule(Qt::OddEvenFill);
     return ring;
 }
 

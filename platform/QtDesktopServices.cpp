@@ -4,15 +4,15 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QMessageBox>
-#include <QUrl>
+#include <QPushButton>
 #include <QWindow>
 
 namespace quoralis {
 
 QtDesktopServices::QtDesktopServices()
-    : m_services{m_fileDialogs, m_colorDialogs, m_documents, m_pointer, m_errors, m_windows}
+    : m_services{m_fileDialogs, m_colorDialogs, m_confirmations, m_documents, m_fileManager,
+                 m_pointer,     m_errors,       m_windows,       m_printing}
 {
 }
 
@@ -20,7 +20,9 @@ void QtDesktopServices::setWindow(QWidget* window)
 {
     m_fileDialogs.setParent(window);
     m_colorDialogs.parent = window;
+    m_confirmations.parent = window;
     m_errors.parent = window;
+    m_printing.parent = window;
 }
 
 std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
@@ -35,9 +37,18 @@ std::optional<TColor> QtDesktopServices::ColorDialogs::run(TColor initial)
     return fromQColor(chosen);
 }
 
-bool QtDesktopServices::Documents::open(const QString& absolutePath)
+bool QtDesktopServices::Confirmations::run(const QString& question, const QString& action)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    const KeyboardReturn afterwards(parent);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), question,
+                    QMessageBox::NoButton, parent);
+    QPushButton* const confirm = box.addButton(action, QMessageBox::AcceptRole);
+    QPushButton* const cancel = box.addButton(QMessageBox::Cancel);
+    // Return and Escape both keep the user's work.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == confirm;
 }
 
 bool QtDesktopServices::Pointer::leftButtonDown() const

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
+#include "platform/DBusFileManager.h"
 #include "platform/DesktopServices.h"
 #include "platform/QtFileDialogRunner.h"
+#include "platform/QtPrintDialogRunner.h"
+#include "platform/XdgOpener.h"
 
 class QWidget;
 
@@ -24,9 +28,10 @@ private:
         std::optional<TColor> run(TColor initial) override;
         QWidget* parent = nullptr;
     };
-    class Documents : public DocumentOpener {
+    class Confirmations : public ConfirmDialogRunner {
     public:
-        bool open(const QString& absolutePath) override;
+        bool run(const QString& question, const QString& action) override;
+        QWidget* parent = nullptr;
     };
     class Pointer : public PointerState {
     public:
@@ -46,10 +51,13 @@ private:
 
     QtFileDialogRunner m_fileDialogs;
     ColorDialogs m_colorDialogs;
-    Documents m_documents;
+    Confirmations m_confirmations;
+    XdgOpener m_documents;
+    DBusFileManager m_fileManager{m_documents};
     Pointer m_pointer;
     Errors m_errors;
     Windows m_windows;
+    QtPrintDialogRunner m_printing;
     DesktopServices m_services;
 };
 

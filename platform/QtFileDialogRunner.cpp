@@ -23,6 +23,19 @@ void addPreviewPane(QFileDialog& dialog)
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::showFile);
 }
 
+// The extension of a Qt name filter's first pattern: "PNG Image File (*.png)" gives "png".
+QString defaultSuffixOf(const QString& nameFilter)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1String("(*."));
+    if (open < 0)
+        return QString();
+    const QString patterns = nameFilter.mid(open + 3);
+    qsizetype end = 0;
+    while (end < patterns.size() && patterns.at(end).isLetterOrNumber())
+        ++end;
+    return patterns.left(end);
+}
+
 } // namespace
 
 QString QtFileDialogRunner::run(const TFileDialog& settings)
@@ -48,6 +61,16 @@ QString QtFileDialogRunner::run(const TFileDialog& settings)
         const QFileInfo offered(settings.FileName);
         dialog.setDirectory(offered.absolutePath());
         dialog.selectFile(offered.fileName());
+    } else if (!settings.InitialDir.isEmpty() && QFileInfo(settings.InitialDir).isDir()) {
+        dialog.setDirectory(settings.InitialDir);
+    }
+    // A name typed without extension takes the type picked in the list of types.
+    if (!suffix.isEmpty()) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog] {
+            const QString typed = defaultSuffixOf(dialog.selectedNameFilter());
+            if (!typed.isEmpty())
+                dialog.setDefaultSuffix(typed);
+        });
     }
     if (!(settings.Options & ofEnableSizing))
         dialog.setSizeGripEnabled(false);

@@ -17,6 +17,9 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString& text) { setText(text); }
     void SetFont(const TFont& font);
+    // Draws part of the text in another colour; a length of 0 draws it all alike. Set again after
+    // every change of the text, which moves the part.
+    void SetMutedRange(int start, int length, const QColor& colour);
     bool Visible() const { return isVisibleTo(parentWidget()); }
     void SetVisible(bool visible) { setVisible(visible); }
 

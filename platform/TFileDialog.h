@@ -30,6 +30,7 @@ public:
     QString Filter;
     QString DefaultExt; // with or without its dot; added to a name typed without extension
     QString FileName;   // offered when the dialog opens; the chosen path after Execute
+    QString InitialDir; // where the dialog starts when it offers no FileName
     TOpenOptions Options;
 
     Kind kind() const { return m_kind; }

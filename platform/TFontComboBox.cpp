@@ -1,12 +1,16 @@
 #include "platform/TFontComboBox.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -73,6 +77,7 @@ void TFontComboBox::Rebuild()
 {
     const QString selected = FontName();
     m_traits.clear();
+    m_widestRow = 0;
     clear();
     addItems(availableFamilies());
     SetItemIndex(indexOfName(selected));
@@ -122,8 +127,55 @@ void TFontComboBox::DrawItem(QPainter& painter, int index, const QRect& rect, bo
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, family);
 }
 
+void TFontComboBox::showPopup()
+{
+    if (m_widestRow == 0)
+        m_widestRow = widestRow();
+    const int beside = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) +
+                       2 * view()->frameWidth() + 4;
+    int width = m_widestRow + beside;
+    if (const QScreen* display = screen())
+        width = std::min(width, display->availableGeometry().width());
+    view()->setMinimumWidth(std::max(0, width - 2 * view()->frameWidth()));
+    TCustomComboBox::showPopup();
+}
+
+int TFontComboBox::widestRow()
+{
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QString family = itemText(i);
+        QFont face = font();
+        if (!traitsOf(family).symbol)
+            face.setFamilies({family});
+        widest = std::max(widest, QFontMetrics(face).horizontalAdvance(family));
+    }
+    return nameLeft + widest;
+}
+
+void TFontComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool searching = m_lastSearchKey.isValid() &&
+                           m_lastSearchKey.elapsed() < QApplication::keyboardInputInterval();
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && event->key() == Qt::Key_Space && searching) {
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_unknown, event->modifiers(), text);
+        TCustomComboBox::keyPressEvent(&space);
+        m_lastSearchKey.start();
+        return;
+    }
+    if (plain && !text.isEmpty() && text.at(0).isPrint() && event->key() != Qt::Key_Space)
+        m_lastSearchKey.start();
+    else
+        m_lastSearchKey.invalidate();
+    TCustomComboBox::keyPressEvent(event);
+}
+
 void TFontComboBox::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange)
+        m_widestRow = 0;
     if (event->type() == QEvent::FontChange && rowHeight() != m_rowHeight) {
         m_rowHeight = rowHeight();
         setOwnerDrawn(true, m_rowHeight);

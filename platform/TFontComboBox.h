@@ -2,6 +2,7 @@
 
 #include "platform/TCustomComboBox.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QStringList>
 
@@ -36,8 +37,14 @@ public:
 
     void DrawItem(QPainter& painter, int index, const QRect& rect, bool selected) override;
 
+    // The dropped list is as wide as its widest name, drawn in its family, within the screen.
+    void showPopup() override;
+
 protected:
     void changeEvent(QEvent* event) override;
+    // Typing a name's first letters selects it, spaces included: a space within a search goes on
+    // with the search instead of dropping the list.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct FamilyTraits {
@@ -49,10 +56,13 @@ private:
     FamilyTraits traitsOf(const QString& family);
 
     int rowHeight() const;
+    int widestRow();
     int indexOfName(const QString& name) const;
 
     QHash<QString, FamilyTraits> m_traits;
     int m_rowHeight = 0;
+    int m_widestRow = 0; // measured when the list first drops after a rebuild
+    QElapsedTimer m_lastSearchKey;
 };
 
 } // namespace quoralis

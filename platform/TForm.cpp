@@ -26,6 +26,11 @@ TForm::TForm(const QString& name, int clientWidth, int clientHeight, TColor colo
     }
 }
 
+TForm::~TForm()
+{
+    disarmSystemMove();
+}
+
 void TForm::SetLeft(int left)
 {
     moveTo(QPoint(left, y()));
@@ -44,6 +49,22 @@ void TForm::moveTo(QPoint position)
     }
     if (!m_systemMoveStarted)
         m_systemMoveStarted = m_windowSystem.startSystemMove(*this);
+}
+
+void TForm::armSystemMove()
+{
+    if (m_cutByWindowSystem || m_moveArmed)
+        return;
+    m_moveArmed = true;
+    QGuiApplication::setOverrideCursor(Qt::SizeAllCursor);
+}
+
+void TForm::disarmSystemMove()
+{
+    if (!m_moveArmed)
+        return;
+    m_moveArmed = false;
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void TForm::SetWindowRgn(const WindowOutline& outline)
@@ -154,8 +175,20 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (m_moveArmed && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == this) {
+            // The compositor takes the move while the button is held, as it asks.
+            disarmSystemMove();
+            m_systemMoveStarted = m_windowSystem.startSystemMove(*this);
+            return true;
+        }
         // A new press starts a new drag, which may hand itself to the compositor once more.
         m_systemMoveStarted = false;
+        break;
+    case QEvent::KeyPress:
+    case QEvent::WindowDeactivate:
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
+            disarmSystemMove();
         break;
     case QEvent::Move:
     case QEvent::Resize:

@@ -19,6 +19,7 @@ class TForm : public QWidget {
 public:
     TForm(const QString& name, int clientWidth, int clientHeight, TColor color,
           WindowSystem& windowSystem);
+    ~TForm() override;
 
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -26,6 +27,12 @@ public:
     // first move of a drag hands the drag to the compositor instead.
     void SetLeft(int left);
     void SetTop(int top);
+
+    // Where only the compositor moves windows: the next press anywhere in the window, on a button
+    // as on the background, hands the window to the compositor to move, under a move pointer.
+    // Another key or the window losing the keyboard gives the move up.
+    void armSystemMove();
+    bool systemMoveArmed() const { return m_moveArmed; }
 
     void SetWindowRgn(const WindowOutline& outline);
     const QRegion& windowRgn() const { return m_outline.region(); }
@@ -51,6 +58,7 @@ protected:
 private:
     void moveTo(QPoint position);
     void clipToOutline(QWidget& component);
+    void disarmSystemMove();
 
     TColor m_color;
     WindowSystem& m_windowSystem;
@@ -58,6 +66,7 @@ private:
     WindowOutline m_outline;
     bool m_shownOnce = false;
     bool m_systemMoveStarted = false;
+    bool m_moveArmed = false;
 };
 
 } // namespace quoralis

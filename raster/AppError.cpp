@@ -97,16 +97,16 @@ AppError AppError::excessData()
                                    "is damaged, or not a picture."));
 }
 
-AppError AppError::temporaryFolderFull(const QString& folder)
+AppError AppError::internalError(const QString& path, const QString& what)
 {
     return AppError(
-        QStringLiteral("The temporary folder %1 is full: there is no room to read the picture.")
-            .arg(folder));
+        QStringLiteral("Quoralis could not read the picture %1: an internal error occurred (%2).")
+            .arg(path, what));
 }
 
-AppError AppError::cannotCreateTemporaryFile(const QString& folder)
+AppError AppError::internalError(const QString& what)
 {
-    return AppError(QStringLiteral("Cannot create a temporary file in %1").arg(folder));
+    return AppError(QStringLiteral("Quoralis met an internal error (%1).").arg(what));
 }
 
 } // namespace quoralis

@@ -34,8 +34,10 @@ public:
     static AppError excessData();
     static AppError libraryNotLoaded(const QString& path, const QString& library);
     static AppError folderNotPicture(const QString& path);
-    static AppError temporaryFolderFull(const QString& folder);
-    static AppError cannotCreateTemporaryFile(const QString& folder);
+    // Anything but the program's own errors that ends a load (a thread that could not be
+    // started, say), or another handler.
+    static AppError internalError(const QString& path, const QString& what);
+    static AppError internalError(const QString& what);
 
 private:
     QString m_message;

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QLabel>
 
 namespace quoralis::test {
 namespace {
@@ -86,13 +87,59 @@ TEST_F(AccessibilityTest, EveryShownComponentHasItsRoleAndName)
     EXPECT_EQ(shownChildren(),
               sorted(everyStep +
                      QStringList{"button: Back", "button: Click to make", "button: Next",
-                                 "image: Stamp preview",
+                                 "button: Print", "image: Stamp preview",
                                  "label: Enter and style your caption. When you’re done, click "
                                  "‘Click to Make Quoralis’",
                                  "label: Type your caption", "label: Choose a font",
                                  "label: Choose caption colour", "label: Type size",
                                  "label: TYPE YOUR CAPTION", "text: Caption", "slider: Type size",
                                  "combo: Black", "combo: Liberation Sans"}));
+}
+
+TEST_F(AccessibilityTest, WhatTheCaptionLeavesOffIsMutedAndSaidBesideTheBoxAndToScreenReaders)
+{
+    next();
+    next();
+    QLabel* const note = form->captionNote;
+    EXPECT_FALSE(note->isVisible());
+    form->Edit1->clear();
+    const QString typed = QStringLiteral("THE HARBOUR OF THE OLD FISHING VILLAGE BY THE SEA");
+    QTest::keyClicks(form->Edit1, typed);
+    const qsizetype kept = form->caption().text.size();
+    ASSERT_LT(kept, typed.size());
+    ASSERT_TRUE(typed.startsWith(form->caption().text));
+    const QString said = QStringLiteral("%1 characters do not fit").arg(typed.size() - kept);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), said);
+    EXPECT_EQ(of(form->Edit1)->text(QAccessible::Description), said);
+    // The part left off is drawn grey, the rest black.
+    form->Edit1->setCursorPosition(0);
+    const QImage box = form->Edit1->grab().toImage();
+    int black = 0, grey = 0;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x) {
+            const QColor pixel = box.pixelColor(x, y);
+            black += pixel.value() < 60;
+            grey += pixel.red() == pixel.green() && pixel.value() >= 130 && pixel.value() <= 170;
+        }
+    EXPECT_GT(black, 100);
+    EXPECT_GT(grey, 20);
+
+    form->Edit1->setText(form->caption().text);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(of(form->Edit1)->text(QAccessible::Description), QString());
+
+    // A size the caption cannot take: the slider shows it, the caption keeps its own.
+    QLabel* const sizeNote = form->sizeNote;
+    form->ScrollBar1->SetValue(50);
+    ASSERT_EQ(form->caption().font.Height, 16);
+    EXPECT_TRUE(sizeNote->isVisible());
+    EXPECT_EQ(sizeNote->text(), "Size 50 does not fit");
+    EXPECT_EQ(of(form->ScrollBar1)->text(QAccessible::Description), "Size 50 does not fit");
+    form->ScrollBar1->SetValue(16);
+    EXPECT_FALSE(sizeNote->isVisible());
+    back();
+    EXPECT_FALSE(note->isVisible() || sizeNote->isVisible());
 }
 
 TEST_F(AccessibilityTest, StatesFollowTheWizard)

@@ -3,7 +3,10 @@
 #include "platform/TFontComboBox.h"
 #include "platform/TLabel.h"
 #include "platform/TRxSlider.h"
+#include "raster/BmpEncoder.h"
 #include "tests/app/FormFixture.h"
+
+#include <QTemporaryDir>
 
 namespace quoralis::test {
 namespace {
@@ -55,8 +58,9 @@ TEST_F(KeyboardTest, TabVisitsTheCaptionControlsFirstThenThePicturesInTheirPlace
                                        "ImageCancel", "bleedRb"}));
     next();
     EXPECT_EQ(focused(), "Edit1") << "the focus on a hidden option moves to the caption box";
-    EXPECT_EQ(tabOrder(), QStringList({"Edit1", "ScrollBar1", "ColorBox1", "ComboBox1", "ImageHelp",
-                                       "ImageBack", "ImageCancel", "ImageBottom"}));
+    EXPECT_EQ(tabOrder(),
+              QStringList({"Edit1", "ScrollBar1", "ColorBox1", "ComboBox1", "ImagePrint",
+                           "ImageHelp", "ImageBack", "ImageCancel", "ImageBottom"}));
 }
 
 TEST_F(KeyboardTest, SpaceAndReturnPressTheFocusedPictureAsAClickDoes)
@@ -114,6 +118,49 @@ TEST_F(KeyboardTest, ShortcutsActOnlyWhereTheirButtonIsShown)
     }
 }
 
+TEST_F(KeyboardTest, EscapeQuitsAtOnceOnlyWhenNothingWouldBeLost)
+{
+    QTemporaryDir folder;
+    const QString photo = folder.filePath("photo.bmp");
+    writeFile(photo, BmpEncoder::encode(patternBitmap(64, 48)));
+    struct Case {
+        const char* what;
+        int step;
+        bool picture;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"step 0 without a picture", 0, false, false},
+        {"step 0 with a picture", 0, true, true},
+        {"step 1", 1, false, true},
+        {"step 2", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        for (bool confirmed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (confirmed ? ", quit" : ", kept"));
+            form = std::make_unique<TForm1>(fake.services);
+            SetUp();
+            if (c.picture) {
+                fake.fileDialogs.answers = {photo};
+                form->ImageChooseClick();
+                waitForLoad();
+            }
+            for (int i = 0; i < c.step; ++i)
+                next();
+            fake.confirmations.asked.clear();
+            fake.confirmations.answer = confirmed;
+            key(Qt::Key_Escape);
+            EXPECT_EQ(fake.confirmations.asked,
+                      c.asks ? QStringList{"Quit Quoralis? The stamp you are making has not been "
+                                           "saved."}
+                             : QStringList());
+            const bool quit = !c.asks || confirmed;
+            EXPECT_EQ(form->isVisible(), !quit);
+            EXPECT_EQ(form->WizardStep, c.step);
+        }
+    }
+}
+
 TEST_F(KeyboardTest, UpAndDownPickTheKindAtStepOneAndTheSizeAtStepTwo)
 {
     next();
@@ -165,6 +212,20 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     EXPECT_EQ(mark.target(), nullptr);
     key(Qt::Key_Tab);
     EXPECT_EQ(mark.target(), form->ImageNext);
+
+    // The size slider and the two lists show their focus the same way.
+    next();
+    next();
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1, form->ComboBox1}) {
+        input->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(mark.target(), input) << input->objectName().toStdString();
+        const QRect place = input->geometry();
+        EXPECT_TRUE(mark.ring().contains(QPointF(place.center().x(), place.top() - 2)));
+        for (QPointF inside : {QPointF(place.topLeft()) + QPointF(0.5, 0.5),
+                               QPointF(place.bottomRight()) + QPointF(0.5, 0.5)})
+            EXPECT_FALSE(mark.ring().contains(inside));
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 namespace quoralis::test {
@@ -128,6 +129,27 @@ TEST_F(LoadingTest, FailuresShowTheirMessageAndChangeNothing)
     choose(folder.filePath("missing.jpg"));
     ASSERT_EQ(fake.errors.messages.size(), 1);
     EXPECT_TRUE(fake.errors.messages.front().startsWith("Cannot open file "));
+}
+
+// A failure that is not the program's own, as a thread that cannot be started, is one message
+// naming the picture, and the window goes on.
+TEST_F(LoadingTest, AnyOtherFailureOfALoadIsAnInternalErrorNamingThePicture)
+{
+    form = std::make_unique<TForm1>(
+        fake.services, [](const QString&, const StopRequest&) -> FittedPicture {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "no thread");
+        });
+    const QString path = file("photo.bmp", BmpEncoder::encode(patternBitmap(58, 33)));
+    choose(path);
+    ASSERT_EQ(fake.errors.messages.size(), 1);
+    EXPECT_TRUE(fake.errors.messages.front().startsWith(
+        QStringLiteral(
+            "Quoralis could not read the picture %1: an internal error occurred (no thread")
+            .arg(path)))
+        << fake.errors.messages.front().toStdString();
+    EXPECT_FALSE(form->imgLoading->Visible());
+    EXPECT_FALSE(form->Image2->Visible());
 }
 
 TEST_F(LoadingTest, CancellingTheDialogChangesNothing)

@@ -1,6 +1,7 @@
 #include "caption/PaletteColors.h"
 #include "caption/TColorCombo.h"
 #include "export/CaptionRenderer.h"
+#include "platform/Notice.h"
 #include "platform/TLabel.h"
 #include "platform/TRxSlider.h"
 #include "raster/BmpEncoder.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace quoralis::test {
@@ -56,7 +58,38 @@ TEST_F(MakeTest, SavesTheStampAndStartsOver)
     const TFileDialog& dialog = fake.fileDialogs.shown.back();
     EXPECT_EQ(dialog.Title, QStringLiteral("Save your mark"));
     EXPECT_EQ(dialog.DefaultExt, QStringLiteral(".jpg"));
-    EXPECT_EQ(dialog.Filter, QStringLiteral("JPEG Image File (*.jpg)|*.jpg"));
+    EXPECT_EQ(dialog.Filter,
+              QStringLiteral("JPEG Image File (*.jpg)|*.jpg|PNG Image File (*.png)|*.png|"
+                             "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff"));
+}
+
+TEST_F(MakeTest, AWordAfterMakeSaysWhereTheStampWentAndShowsItInItsFolder)
+{
+    const Notice& notice = *form->savedNotice;
+    EXPECT_FALSE(notice.isVisibleTo(form.get()));
+    const QString path = folder.filePath("village.png");
+    make(path);
+    ASSERT_TRUE(notice.isVisibleTo(form.get()));
+    EXPECT_EQ(notice.text(), "The stamp was saved as village.png.");
+    EXPECT_EQ(notice.toolTip(), path);
+    EXPECT_EQ(notice.actionButton()->text(), "Show in folder");
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(form->savedNotice);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::AlertMessage) << "a screen reader announces it";
+    EXPECT_EQ(spoken->text(QAccessible::Name), notice.text());
+
+    QTest::keyClick(form.get(), Qt::Key_Tab);
+    EXPECT_TRUE(notice.isVisibleTo(form.get())) << "moving the focus to it is no action";
+    notice.actionButton()->click();
+    EXPECT_EQ(fake.fileManager.shown, QStringList{path});
+    EXPECT_FALSE(notice.isVisibleTo(form.get()));
+
+    // The next stamp's word goes with the next action elsewhere in the window.
+    SetUp();
+    make(folder.filePath("again.jpg"));
+    ASSERT_TRUE(notice.isVisibleTo(form.get()));
+    QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(20, 250));
+    EXPECT_FALSE(notice.isVisibleTo(form.get()));
 }
 
 // The mean difference of the channels of a decoded file and a surface over a rectangle.

@@ -2,6 +2,7 @@
 #include "tests/app/FormFixture.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -124,6 +125,43 @@ TEST_F(WindowTest, CancelAndClosingEndTheEventLoop)
     }
 }
 
+// The window's menu, as a right press on the background opens it: its entries by name.
+QStringList windowMenuOpenedOn(QWidget* surface)
+{
+    QTest::mousePress(surface, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(surface, Qt::RightButton, {}, QPoint(10, 10));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList entries;
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (!action->isSeparator())
+            entries << action->text();
+    return entries;
+}
+
+QAction* windowMenuEntry(const QString& text)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST_F(WindowTest, ARightClickOnTheBackgroundOffersMinimiseAndClose)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(windowMenuOpenedOn(form->text1), QStringList({"Minimise", "Close"}));
+    windowMenuEntry("Minimise")->trigger();
+    QApplication::activePopupWidget()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->isMinimized(); }));
+
+    // Not on a button, which keeps its pressed and hover pictures for a right press.
+    form->showNormal();
+    EXPECT_EQ(windowMenuOpenedOn(form->ImageNext), QStringList());
+    EXPECT_EQ(form->WizardStep, 0);
+}
+
 } // namespace
 } // namespace quoralis::test
 
@@ -209,6 +247,23 @@ TEST_F(CompositedWindowTest, ADragIsHandedToTheCompositorOncePerPress)
     EXPECT_EQ(fake.windows.systemMoves, 2);
     // The compositor moves the window; the program never places it itself.
     EXPECT_EQ(form->pos(), placed);
+}
+
+TEST_F(CompositedWindowTest, MoveFromTheWindowMenuHandsTheNextPressToTheCompositor)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(windowMenuOpenedOn(form->Shape1), QStringList({"Minimise", "Move", "Close"}));
+    windowMenuEntry("Move")->trigger();
+    QApplication::activePopupWidget()->close();
+    EXPECT_TRUE(form->systemMoveArmed());
+    // The press lands on Next, which it moves instead of clicking.
+    QTest::mouseClick(form->ImageNext, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(fake.windows.systemMoves, 1);
+    EXPECT_EQ(form->WizardStep, 0);
+    EXPECT_FALSE(form->systemMoveArmed());
+    QTest::mouseClick(form->ImageNext, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(form->WizardStep, 1) << "the next press clicks again";
 }
 
 } // namespace

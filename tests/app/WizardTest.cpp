@@ -14,7 +14,7 @@ const QStringList stepOne{"Shape1",      "imgTop",    "text2",        "bleedRb",
 const QStringList stepTwo{"Shape1",     "imgTop", "ImageBack",   "ImageCancel", "ImageHelp",
                           "Image2",     "text3",  "imgSize",     "imgColor",    "imgCaption",
                           "imgFont",    "Edit1",  "editBorder",  "ComboBox1",   "ColorBox1",
-                          "ScrollBar1", "Label1", "ImageBottom", "btnNextGray"};
+                          "ScrollBar1", "Label1", "ImageBottom", "btnNextGray", "ImagePrint"};
 
 TEST_F(WizardTest, EachStepShowsExactlyItsComponents)
 {

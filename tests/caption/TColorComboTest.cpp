@@ -2,6 +2,8 @@
 
 #include "caption/PaletteColors.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -109,6 +111,30 @@ TEST_F(TColorComboTest, CustomRowShowsASampleAndItsText)
     // A row with no item is only background.
     const QImage none = drawRow(-1, false);
     EXPECT_EQ(none.pixelColor(10, 10), QColor(Qt::white));
+}
+
+TEST_F(TColorComboTest, AWhiteSwatchShowsOnTheListAndEveryRowNamesItsColour)
+{
+    // On the white list a white or near-white swatch gets a grey edge; its inside keeps its colour.
+    for (int index : {3, 7}) {
+        SCOPED_TRACE(index);
+        const QImage row = drawRow(index, false);
+        const QColor swatch = toQColor(PaletteColors()[size_t(index)]);
+        for (const QPoint edge : {QPoint(4, 3), QPoint(148, 17), QPoint(76, 3), QPoint(4, 10)})
+            EXPECT_EQ(row.pixelColor(edge), QColor(160, 160, 160)) << edge.x() << "," << edge.y();
+        EXPECT_EQ(row.pixelColor(76, 10), swatch);
+        EXPECT_EQ(row.pixelColor(3, 10), QColor(Qt::white));
+    }
+    // On the highlight it stands out by itself; a dark swatch never needs the edge.
+    EXPECT_EQ(drawRow(3, true).pixelColor(4, 3), QColor(Qt::white));
+    EXPECT_EQ(drawRow(8, false).pixelColor(4, 3), QColor(78, 78, 78));
+
+    for (int i = 0; i < paletteSize; ++i)
+        EXPECT_EQ(combo.itemData(i, Qt::ToolTipRole).toString(), paletteColorName(i));
+    combo.SetItemIndex(3);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), QPoint(10, 10));
+    QCoreApplication::sendEvent(&combo, &hover);
+    EXPECT_EQ(combo.toolTip(), "White");
 }
 
 } // namespace

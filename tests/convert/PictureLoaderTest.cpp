@@ -215,13 +215,10 @@ TEST_F(HostileLoadTest, NamesThatAreNotUtf8OpenAndShowReadably)
         ASSERT_EQ(::write(descriptor, bytes.constData(), std::size_t(bytes.size())), bytes.size());
         ::close(descriptor);
     };
-    create(subfolder + "/se\xF1"
-                       "al.bmp",
-           BmpEncoder::encode(patternBitmap(30, 20)));
+    create(subfolder + "/se\361al.bmp", BmpEncoder::encode(patternBitmap(30, 20)));
     create(base + "/da\xF1o.png", "not a picture");
     // The command line, a drop and the file dialog give them as Qt decodes them.
-    const QString picture = QString::fromLocal8Bit(subfolder + "/se\xF1"
-                                                               "al.bmp");
+    const QString picture = QString::fromLocal8Bit(subfolder + "/se\361al.bmp");
     EXPECT_EQ(errorOf([&] { PictureLoader::load(picture); }), QString());
     const QString damaged = QFile::decodeName(base + "/da\xF1o.png");
     const QString message = errorOf([&] { PictureLoader::load(damaged); });
@@ -239,17 +236,6 @@ TEST_F(HostileLoadTest, AKilledLoadLeavesNoTemporaryFile)
     const auto [code, message] = probe({jpeg, "100000"}, 300);
     EXPECT_NE(code, 0) << "the probe ended before it was killed";
     // TearDown checks the temporary folder.
-}
-
-TEST_F(HostileLoadTest, AFileSizeLimitSaysTheTemporaryFolderIsFull)
-{
-    const QString photo = folder.filePath("photo.bmp");
-    writeFile(photo, BmpEncoder::encode(patternBitmap(400, 300)));
-    const QString jpeg = folder.filePath("photo.jpg");
-    ASSERT_TRUE(runTool("cjpeg", {"-outfile", jpeg, photo}));
-    const auto [code, message] = probe({jpeg, "1", "4096"});
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(message, AppError::temporaryFolderFull(temp.path()).message());
 }
 
 TEST(PictureLoaderPreviewTest, APreviewFollowsTheLoadersLimits)

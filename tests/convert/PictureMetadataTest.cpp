@@ -4,10 +4,12 @@
 #include "convert/ExifOrientation.h"
 #include "convert/HeifItems.h"
 #include "convert/HeifTransforms.h"
-#include "convert/JpegMetadata.h"
+#include "convert/JpegReader.h"
 #include "convert/PictureBytes.h"
+#include "raster/AppError.h"
 #include "tests/support/TestData.h"
 
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -133,10 +135,28 @@ QByteArray iccChunk(int sequence, int count, const QByteArray& data)
     return segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + char(sequence) + char(count) + data);
 }
 
+// A small real JPEG with these segments after its start marker.
 QByteArray jpegWith(const QByteArray& segments)
 {
-    return QByteArray("\xFF\xD8", 2) + segments + segment(0xDA, QByteArray(10, 0)) +
-           QByteArray("\x12\x34\xFF\xD9", 4);
+    const QByteArray picture = readFile(corpusPath("libjpeg-turbo/testimages/testorig.jpg"));
+    return picture.left(2) + segments + picture.mid(2);
+}
+
+// What the decoder collects while it reads the file's header, whether or not the header is whole.
+PictureMetadata jpegMetadataOf(const QByteArray& file, QString* error = nullptr)
+{
+    QTemporaryFile stored;
+    stored.open();
+    stored.write(file);
+    stored.flush();
+    JpegReader reader(stored.handle());
+    try {
+        reader.readHeader();
+    } catch (const AppError& failure) {
+        if (error)
+            *error = failure.message();
+    }
+    return reader.metadata();
 }
 
 TEST(JpegMetadata, OrientationAndProfileBeforeTheFirstScan)
@@ -179,52 +199,40 @@ TEST(JpegMetadata, OrientationAndProfileBeforeTheFirstScan)
          jpegWith(app0 + "junk" + "\xFF\xFF" + exif),
          Orientation::Rotate90,
          {}},
-        {"segments after the scan are not read",
+        {"segments after the picture are not read",
          jpegWith(app0) + exif + iccChunk(1, 1, "late"),
          Orientation::Normal,
          {}},
         {"not a JPEG", exifBlock({}), Orientation::Normal, {}},
     };
     for (const auto& c : cases) {
-        const PictureMetadata metadata = readJpegMetadata(bytesOf(c.file));
+        const PictureMetadata metadata = jpegMetadataOf(c.file);
         EXPECT_EQ(metadata.orientation, c.orientation) << c.name;
         EXPECT_EQ(metadata.iccProfile, c.profile) << c.name;
     }
 }
 
-TEST(JpegMetadata, ASegmentCutShortEndsTheWalkWithWhatWasFound)
+TEST(JpegMetadata, AHeaderCutShortInASegmentIsAnErrorOfTheDecoder)
 {
-    const QByteArray file = jpegWith(segment(0xE1, exifBlock({})) + iccChunk(1, 1, "profile"));
-    for (qsizetype cut = 0; cut < file.size(); ++cut) {
-        const PictureMetadata metadata = readJpegMetadata(bytesOf(file.left(cut)));
-        if (metadata.orientation != Orientation::Normal) {
-            EXPECT_EQ(metadata.orientation, Orientation::Rotate90) << cut;
-        }
-        if (!metadata.iccProfile.isEmpty()) {
-            EXPECT_EQ(metadata.iccProfile, "profile") << cut;
-        }
+    const QByteArray segments = segment(0xE1, exifBlock({})) + iccChunk(1, 1, "profile");
+    const QByteArray file = jpegWith(segments);
+    for (qsizetype cut = 2; cut < 2 + segments.size(); ++cut) {
+        QString error;
+        jpegMetadataOf(file.left(cut), &error);
+        EXPECT_TRUE(error.startsWith("JPEG error #")) << cut << ": " << error.toStdString();
     }
 }
 
-TEST(JpegMetadata, WhereTheFrameHeaderGivesTheHeight)
+// Empty segments by the hundred thousand are passed over in time linear in the file (kept in a
+// list walked once for each, they would take hours).
+TEST(JpegMetadata, ManySegmentsAreReadInLinearTime)
 {
-    const QByteArray app0 = segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
-    const QByteArray huffman = segment(0xC4, QByteArray(20, 1)); // DHT shares the SOFn range
-    const QByteArray progressive = segment(0xC2, QByteArray("\x08\x01\x00\x02\x00", 5));
-    const struct {
-        const char* name;
-        QByteArray file;
-        std::size_t offset; // of the height field; 0 for none
-    } cases[] = {
-        {"after other segments", jpegWith(app0 + huffman + progressive),
-         std::size_t(2 + app0.size() + huffman.size() + 5)},
-        {"the first frame header counts", jpegWith(progressive + progressive), 7},
-        {"a baseline one", jpegWith(segment(0xC0, QByteArray(6, 1))), 7},
-        {"none before the scan", jpegWith(app0) + progressive, 0},
-        {"too short to hold a height", jpegWith(segment(0xC2, QByteArray(2, 8))), 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(jpegFrameHeightOffset(bytesOf(c.file)), c.offset) << c.name;
+    QByteArray segments;
+    for (int i = 0; i < 400000; ++i)
+        segments += QByteArray(i % 2 ? "\xFF\xE1\x00\x02" : "\xFF\xE2\x00\x02", 4);
+    const PictureMetadata metadata =
+        jpegMetadataOf(jpegWith(segments + segment(0xE1, exifBlock({}))));
+    EXPECT_EQ(metadata.orientation, Orientation::Rotate90);
 }
 
 // A PNG chunk; the CRC is not checked by the walk.

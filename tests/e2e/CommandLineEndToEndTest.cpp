@@ -35,7 +35,7 @@ protected:
     }
 };
 
-TEST_F(CommandLineEndToEndTest, HelpAndVersionNeedNoDisplay)
+TEST_F(CommandLineEndToEndTest, HelpVersionAndMistakesNeedNoDisplay)
 {
     const auto [versionCode, version] = runWithoutDisplay({"--version"});
     EXPECT_EQ(versionCode, 0);
@@ -43,6 +43,10 @@ TEST_F(CommandLineEndToEndTest, HelpAndVersionNeedNoDisplay)
     const auto [helpCode, help] = runWithoutDisplay({"--help"});
     EXPECT_EQ(helpCode, 0);
     EXPECT_TRUE(help.contains("PHOTO")) << help.toStdString();
+    // Mistakes are found before the window system is needed.
+    for (const QStringList& mistake : {QStringList{"--bogus"}, QStringList{"--version", "extra"},
+                                       QStringList{"a.jpg", "-platform"}})
+        EXPECT_EQ(runWithoutDisplay(mistake).first, 2) << mistake.join(' ').toStdString();
 }
 
 // Red above, blue below: what the preview must show of the test's photos.

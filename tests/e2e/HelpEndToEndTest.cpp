@@ -64,5 +64,41 @@ TEST(HelpEndToEndTest, F1OpensTheGuideOfEachStepInThePdfViewer)
     EXPECT_EQ(opened().back(), guides + "/help_2.pdf");
 }
 
+// With a guide found but no program for PDF documents anywhere the desktop looks, Help says so
+// in a message instead of doing nothing.
+TEST(HelpEndToEndTest, WithoutAPdfViewerF1SaysTheGuideCouldNotBeOpened)
+{
+    XvfbSession session;
+    ASSERT_TRUE(session.running()) << "Xvfb did not start";
+    const QString home = session.home();
+    QProcessEnvironment bare;
+    for (const char* name :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        bare.insert(name, QString());
+    // Private data and configuration folders that register no application, and no web browser
+    // to fall back on.
+    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"}) {
+        const QString folder = home + "/" + name;
+        QDir().mkpath(folder);
+        bare.insert(name, folder);
+    }
+    bare.insert("BROWSER", home + "/no-browser");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(session.startProgram(elsewhere.path(), "1", bare));
+    ASSERT_EQ(session.xdotool({"search", "--onlyvisible", "--name", "^Quoralis$"}).count('\n'), 0);
+
+    session.key("F1");
+    // The message box, a second window of the program's name, over the first.
+    EXPECT_TRUE(XvfbSession::waitFor([&] {
+        return session.xdotool({"search", "--onlyvisible", "--name", "^Quoralis$"}).count('\n') ==
+               1;
+    })) << "no message";
+    session.key("Return");
+    EXPECT_TRUE(XvfbSession::waitFor([&] {
+        return session.xdotool({"search", "--onlyvisible", "--name", "^Quoralis$"}).count('\n') ==
+               0;
+    }));
+}
+
 } // namespace
 } // namespace quoralis::test

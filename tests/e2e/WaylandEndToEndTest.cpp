@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -155,6 +156,38 @@ TEST_F(WaylandEndToEndTest, TheWindowGoesFromAPictureToTheCaptionAndMakesTheSame
     const QByteArray reference = referenceStamp(photo, folder.filePath("reference.jpg"));
     ASSERT_FALSE(reference.isEmpty());
     EXPECT_TRUE(readFile(folder.filePath("wayland.jpg")) == reference);
+    // Back at step 0, the word after Make shows where the stamp went.
+    EXPECT_TRUE(waitForScreen([&] { return !wholly({40, 190}, windowColour); })) << "no word";
+}
+
+// The focus ring round Next, drawn by the window into its own buffer: smooth at the compositor's
+// scale, outside the button, square where Back joins it.
+TEST_F(WaylandEndToEndTest, TheFocusRingFollowsNextsOutlineAtTheCompositorsScale)
+{
+    FakeServices fake;
+    fake.windows.cutsAndPlaces = false;
+    TForm1 form(fake.services);
+    form.show();
+    ASSERT_TRUE(waitForWindow());
+    // The headless compositor gives no window the keyboard: the window takes it, and a key
+    // pressed in it puts the keyboard in use.
+    QApplication::setActiveWindow(&form);
+    form.ImageNext->setFocus(Qt::TabFocusReason);
+    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(form.ImageNext, &shift);
+    ASSERT_TRUE(waitForScreen([&] { return !wholly({250, 339}, windowColour); })) << "no ring";
+    const QRgb ring = at(250, 339);
+    for (QPoint on : {QPoint(250, 338), QPoint(250, 375), QPoint(207, 357), QPoint(292, 357)})
+        EXPECT_TRUE(wholly(on, ring)) << on.x() << "," << on.y();
+    for (QPoint off : {QPoint(250, 340), QPoint(250, 337), QPoint(294, 357)})
+        EXPECT_FALSE(wholly(off, ring)) << off.x() << "," << off.y();
+    // Up to where its round end begins the button is as its picture draws it.
+    QImage next = Artwork::image(QStringLiteral("btnNext"), scale)
+                      .convertToFormat(QImage::Format_RGB32)
+                      .copy(0, 0, 64 * scale, 33 * scale);
+    next.setDevicePixelRatio(1);
+    EXPECT_TRUE(shot.copy(QRect(device({210, 341}), next.size())) == next)
+        << "the ring crosses the button";
 }
 
 } // namespace

@@ -48,6 +48,7 @@ STEPS = [
         ("push button", "Back"),
         ("push button", "Next"),
         ("push button", "Click to make"),
+        ("push button", "Print"),
     },
 ]
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -79,6 +80,36 @@ TEST_F(StampFileTest, WritesABaselineJpegMarked300DotsPerInch)
 
     StampFile::save(stamp, folder.filePath("again.jpg"));
     EXPECT_EQ(readFile(folder.filePath("again.jpg")), bytes);
+}
+
+TEST_F(StampFileTest, APngOrTiffNameGetsThatTypeLosslessWithItsDensity)
+{
+    const TBitmap stamp = gradientStamp();
+    struct Case {
+        const char* name;
+        QByteArray format;
+        QByteArray magic;
+    } cases[] = {
+        {"stamp.png", "png", "\x89PNG"},    {"STAMP.PNG", "png", "\x89PNG"},
+        {"stamp.tif", "tiff", "II*"},       {"stamp.tiff", "tiff", "II*"},
+        {"stamp.jpeg", "jpeg", "\xff\xd8"}, {"stamp.webp", "jpeg", "\xff\xd8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.name);
+        StampFile::save(stamp, path);
+        EXPECT_TRUE(readFile(path).startsWith(c.magic));
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), c.format);
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+        // 11811 dots per metre in PNG's field, 300 per inch in TIFF's and JFIF's.
+        EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 300);
+        EXPECT_EQ(qRound(read.dotsPerMeterY() * 0.0254), 300);
+        if (c.format != "jpeg") {
+            EXPECT_TRUE(read.convertToFormat(TBitmap::pixelFormat) == stamp.image());
+        }
+    }
 }
 
 TEST_F(StampFileTest, ReplacesAnExistingFileWhole)

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,55 @@ TEST(FileDialogTest, TheOpenDialogListsPicturesHiddenOnesIncludedBesideAPreview)
                                           "JPEG Image File (*.jpg;*.jpeg)", "Bitmaps (*.bmp)"}));
     EXPECT_EQ(shown.files, QStringList({".hidden.jpg", "B.JPEG", "a.jpg", "c.bmp"}));
     EXPECT_TRUE(shown.preview);
+}
+
+// The save dialog as the window sets it up: the name typed, with or without extension, after
+// the type picked in its list.
+QString saveAs(const QString& folder, const QString& typeLabel, const QString& typed)
+{
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        const int type = types ? types->findText(typeLabel) : -1;
+        if (type >= 0) {
+            // As a pick in the list does.
+            types->setCurrentIndex(type);
+            emit types->activated(type);
+            emit types->textActivated(types->itemText(type));
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QtFileDialogRunner runner;
+    TFileDialog dialog(TFileDialog::Save, runner);
+    dialog.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|PNG Image File (*.png)|*.png|"
+                                   "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
+    dialog.DefaultExt = QStringLiteral(".jpg");
+    dialog.InitialDir = folder;
+    return dialog.Execute() ? dialog.FileName : QString();
+}
+
+TEST(FileDialogTest, TheSaveDialogStartsInItsFolderAndNamesTheTypePicked)
+{
+    QTemporaryDir folder;
+    const QString in = QDir(folder.path()).canonicalPath() + QStringLiteral("/");
+    struct Case {
+        const char* type;
+        const char* typed;
+        QString saved;
+    } cases[] = {
+        {"JPEG Image File (*.jpg)", "plain", in + "plain.jpg"},
+        {"PNG Image File (*.png)", "plain", in + "plain.png"},
+        {"TIFF Image File (*.tif;*.tiff)", "plain", in + "plain.tif"},
+        {"PNG Image File (*.png)", "named.tiff", in + "named.tiff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(saveAs(folder.path(), QString::fromLatin1(c.type), QString::fromLatin1(c.typed)),
+                  c.saved);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace quoralis {
@@ -118,6 +119,37 @@ TEST_F(TFontComboBoxTest, RowShowsTheMarkThenTheNameInItsFamily)
     EXPECT_TRUE(inkInColumns(2, 22));
     EXPECT_FALSE(inkInColumns(22, 26));
     EXPECT_TRUE(inkInColumns(26, 40));
+}
+
+TEST_F(TFontComboBoxTest, TheDroppedListShowsTheWidestNameWhole)
+{
+    combo.resize(153, 27);
+    combo.show();
+    combo.showPopup();
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i) {
+        QFont face = combo.font();
+        face.setFamilies({combo.itemText(i)});
+        widest = std::max(widest, QFontMetrics(face).horizontalAdvance(combo.itemText(i)));
+    }
+    ASSERT_GT(widest + 26, 153) << "a name wider than the closed box";
+    EXPECT_GE(combo.view()->viewport()->width(), widest + 26);
+    combo.hidePopup();
+}
+
+TEST_F(TFontComboBoxTest, TypingTheFirstLettersOfANameSelectsIt)
+{
+    combo.show();
+    combo.setFocus();
+    for (const char* typed : {"liberation se", "Liberation M"}) {
+        SCOPED_TRACE(typed);
+        QTest::qWait(500); // a new search, not the last one's continuation
+        QTest::keyClicks(&combo, QString::fromLatin1(typed));
+        EXPECT_TRUE(combo.FontName().startsWith(QString::fromLatin1(typed), Qt::CaseInsensitive))
+            << combo.FontName().toStdString();
+    }
+    // Each letter that selects another row is a change: Mono, Sans, Serif, then Mono again.
+    EXPECT_EQ(changes, 4);
 }
 
 } // namespace

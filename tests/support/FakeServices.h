@@ -1,10 +1,14 @@
 #pragma once
 
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
 #include "platform/DesktopServices.h"
 #include "platform/FileDialogRunner.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/TFileDialog.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QStringList>
 
 #include <optional>
@@ -14,7 +18,8 @@ namespace quoralis::test {
 
 // Stand-ins for the desktop: dialogs answer from a script, documents and errors are recorded,
 // the pointer's left button is whatever the test says, the window system is X11 unless the test
-// says otherwise and counts the drags handed to the compositor.
+// says otherwise and counts the drags handed to the compositor, and what is printed goes to a
+// PDF in memory.
 struct FakeServices {
     struct FileDialogs : FileDialogRunner {
         QStringList answers; // the next answer first; an empty string cancels
@@ -36,15 +41,31 @@ struct FakeServices {
         }
     } colorDialogs;
 
+    struct Confirmations : ConfirmDialogRunner {
+        bool answer = false; // whether the user confirms
+        QStringList asked;
+        bool run(const QString& question, const QString&) override
+        {
+            asked << question;
+            return answer;
+        }
+    } confirmations;
+
     struct Documents : DocumentOpener {
         QStringList opened;
         bool viewerOpens = true; // false: the desktop has no program for the document
-        bool open(const QString& path) override
+        void open(const QString& path, std::function<void()> failed) override
         {
             opened << path;
-            return viewerOpens;
+            if (!viewerOpens && failed)
+                failed();
         }
     } documents;
+
+    struct Files : FileManager {
+        QStringList shown;
+        void showFile(const QString& path) override { shown << path; }
+    } fileManager;
 
     struct Pointer : PointerState {
         bool left = false;
@@ -67,7 +88,35 @@ struct FakeServices {
         }
     } windows;
 
-    DesktopServices services{fileDialogs, colorDialogs, documents, pointer, errors, windows};
+    struct PrintDialogs : PrintDialogRunner {
+        std::vector<Request> shown;
+        std::optional<Choices> answer; // what the user picks; nullopt keeps what was offered
+        bool prints = true;            // false: the user cancels
+        QPageLayout page = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+        std::vector<Choices> offered;
+        QString described; // what the document said of itself
+        QByteArray pdf;    // the document, printed to a PDF on the page above
+        bool run(const Request& request, Choices& choices, const Painter& paint) override
+        {
+            shown.push_back(request);
+            offered.push_back(choices);
+            if (answer)
+                choices = *answer;
+            if (!prints)
+                return false;
+            pdf.clear();
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageLayout(page);
+            described = paint(writer, choices);
+            return true;
+        }
+    } printDialogs;
+
+    DesktopServices services{fileDialogs, colorDialogs, confirmations, documents,   fileManager,
+                             pointer,     errors,       windows,       printDialogs};
 };
 
 } // namespace quoralis::test

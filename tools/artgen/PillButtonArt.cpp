@@ -36,12 +36,14 @@ const QColor NextHover{199, 240, 0};
 const QColor NextPressed{182, 220, 8};
 const QColor CancelHover{255, 51, 51};
 const QColor CancelPressed{153, 51, 49};
+const QColor PrintHover{216, 247, 65};
+const QColor PrintPressed{196, 226, 52};
 const QColor InactiveText{123, 137, 134};
 
 // How far an inactive bar is faded into the background.
 constexpr qreal InactiveFade = 0.35;
 
-enum class Glyph { None, Information, ArrowLeft, ArrowRight };
+enum class Glyph { None, Information, ArrowLeft, ArrowRight, Printer };
 enum class Relief { Raised, Pressed, Faded };
 
 struct BarLook {
@@ -99,6 +101,17 @@ void drawGlyph(QPainter& painter, Glyph glyph, QPointF centre, qreal scale, cons
         arrow.lineTo(0.5 * direction, 5.0);
         arrow.closeSubpath();
         painter.drawPath(arrow);
+        break;
+    }
+    case Glyph::Printer: {
+        // The sheet waiting on top, the body, and the printed sheet coming out below.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(colour, 1.2));
+        painter.drawRect(QRectF(-3.4, -5.4, 6.8, 3.4));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawRoundedRect(QRectF(-6.0, -2.4, 12.0, 5.2), 1.2, 1.2);
+        painter.drawRect(QRectF(-3.4, 2.8, 6.8, 2.8));
         break;
     }
     case Glyph::None:
@@ -246,6 +259,8 @@ PictureList PillButtonArt::draw()
                   Glyph::ArrowRight, NextHover, NextPressed, true);
     addTealButton(pictures, QStringLiteral("btnCancel"), cancel, QStringLiteral("CANCEL"),
                   Glyph::None, CancelHover, CancelPressed, true);
+    addTealButton(pictures, QStringLiteral("btnPrint"), help, QStringLiteral("PRINT"),
+                  Glyph::Printer, PrintHover, PrintPressed, true);
 
     pictures.push_back(
         {QStringLiteral("btnBackGray"),

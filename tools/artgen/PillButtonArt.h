@@ -4,8 +4,8 @@
 
 namespace quoralis::artgen {
 
-// The bar-shaped buttons: Help, Back, Next and Cancel (dark teal) and Choose (dark olive), each
-// in its normal, hover and pressed pictures, with the faded Back and Next.
+// The bar-shaped buttons: Help, Back, Next, Cancel and Print (dark teal) and Choose (dark olive),
+// each in its normal, hover and pressed pictures, with the faded Back and Next.
 class PillButtonArt {
 public:
     static PictureList draw();

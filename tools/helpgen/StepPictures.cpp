@@ -3,7 +3,9 @@
 #include "app/TForm1.h"
 #include "caption/TColorCombo.h"
 #include "platform/ColorDialogRunner.h"
+#include "platform/ConfirmDialogRunner.h"
 #include "platform/FileDialogRunner.h"
+#include "platform/PrintDialogRunner.h"
 #include "platform/TEdit.h"
 #include "platform/TRxSlider.h"
 
@@ -20,18 +22,24 @@ namespace {
 // else is asked, and an error is remembered.
 struct StandInDesktop : FileDialogRunner,
                         ColorDialogRunner,
+                        ConfirmDialogRunner,
                         DocumentOpener,
+                        FileManager,
                         PointerState,
                         ErrorReporter,
-                        WindowSystem {
+                        WindowSystem,
+                        PrintDialogRunner {
     explicit StandInDesktop(QString photo) : photoPath(std::move(photo)) {}
 
     QString run(const TFileDialog&) override { return photoPath; }
     std::optional<TColor> run(TColor) override { return std::nullopt; }
-    bool open(const QString&) override { return true; }
+    bool run(const QString&, const QString&) override { return false; }
+    void open(const QString&, std::function<void()>) override {}
+    void showFile(const QString&) override {}
     bool leftButtonDown() const override { return false; }
     bool cutsAndPlacesWindows() const override { return true; }
     bool startSystemMove(QWidget&) override { return false; }
+    bool run(const Request&, Choices&, const Painter&) override { return false; }
     void showError(const QString& message) override
     {
         std::fprintf(stderr, "quoralis_helpgen: the window reported: %s\n", qPrintable(message));
@@ -40,7 +48,7 @@ struct StandInDesktop : FileDialogRunner,
 
     QString photoPath;
     bool failed = false;
-    DesktopServices services{*this, *this, *this, *this, *this, *this};
+    DesktopServices services{*this, *this, *this, *this, *this, *this, *this, *this, *this};
 };
 
 QImage snapshot(TForm1& form)

@@ -28,6 +28,10 @@ void complain(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    // The window remembers where its dialogs were; here that goes to a scratch configuration,
+    // not the user's.
+    QTemporaryDir configuration;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {

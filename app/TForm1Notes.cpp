@@ -1,0 +1,89 @@
+// What the window says without a dialog: the part of the caption box's text and the size that the
+// caption leaves off, and where a stamp was saved.
+#include "app/TForm1.h"
+#include "caption/CaptionLeftOff.h"
+#include "platform/Notice.h"
+#include "platform/TEdit.h"
+#include "platform/TRxSlider.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace quoralis {
+
+namespace {
+
+const QColor leftOffText(150, 150, 150);
+const QColor noteText(150, 40, 20);
+constexpr std::chrono::seconds savedNoticeLifetime(8);
+
+QLabel* newNote(QWidget* window, const QString& name, const QRect& place)
+{
+    auto* note = new QLabel(window);
+    note->setObjectName(name);
+    note->setGeometry(place);
+    note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    note->setFont(font);
+    QPalette colours = note->palette();
+    colours.setColor(QPalette::WindowText, noteText);
+    note->setPalette(colours);
+    note->hide();
+    return note;
+}
+
+// Sets a widget's accessible description when it changes; each change is told to screen readers.
+void describe(QWidget* widget, const QString& description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+} // namespace
+
+void TForm1::CreateNotes()
+{
+    // Beside the caption box, right of its label; under the size slider.
+    captionNote = newNote(this, QStringLiteral("captionNote"), QRect(118, 149, 166, 14));
+    sizeNote = newNote(this, QStringLiteral("sizeNote"), QRect(188, 322, 104, 14));
+    savedNotice = new Notice(this, QStringLiteral("savedNotice"));
+    savedNotice->setGeometry(32, 168, 244, 62);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    savedNotice->setFont(font);
+}
+
+void TForm1::showCaptionNotes()
+{
+    if (!captionNote)
+        return;
+    const bool captionShown = WizardStep == 2;
+    const CaptionLeftOff leftOff = CaptionLeftOff::of(Edit1->Text(), m_caption.text);
+    Edit1->SetMutedRange(leftOff.start, leftOff.length, leftOffText);
+    const QString characters = leftOff.characters == 0 ? QString()
+                               : leftOff.characters == 1
+                                   ? tr("1 character does not fit")
+                                   : tr("%1 characters do not fit").arg(leftOff.characters);
+    captionNote->setText(characters);
+    captionNote->setVisible(captionShown && !characters.isEmpty());
+    describe(Edit1, characters);
+
+    const int requested = ScrollBar1->Value();
+    const QString size =
+        m_caption.font.Height != requested ? tr("Size %1 does not fit").arg(requested) : QString();
+    sizeNote->setText(size);
+    sizeNote->setVisible(captionShown && !size.isEmpty());
+    describe(ScrollBar1, size);
+}
+
+void TForm1::announceSaved(const QString& path)
+{
+    savedNotice->showMessage(
+        tr("The stamp was saved as %1.").arg(QFileInfo(path).fileName()),
+        QDir::toNativeSeparators(path), tr("Show in folder"),
+        [this, path] { m_services.fileManager.showFile(path); }, savedNoticeLifetime);
+}
+
+} // namespace quoralis
