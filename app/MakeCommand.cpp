@@ -101,6 +101,10 @@ int MakeCommand::defaultJobs()
 
 int MakeCommand::run(const QStringList& arguments)
 {
+    ignoreFileSizeSignal();
+    // Started before the arguments are read, so that their mistakes are told in the user's
+    // language; it needs no display.
+    const HeadlessApplication application;
     const MakeOptions options = MakeOptions::parse(arguments);
     if (options.help) {
         std::fputs(qPrintable(MakeOptions::usage(QStringLiteral("quoralis"))), stdout);
@@ -113,8 +117,6 @@ int MakeCommand::run(const QStringList& arguments)
     if (!plan.problem.isEmpty())
         return refuse(plan.problem);
 
-    ignoreFileSizeSignal();
-    const HeadlessApplication application;
     StampCaption caption;
     try {
         caption = CommandCaption::resolve(CommandCaption::Request{

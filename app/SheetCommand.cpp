@@ -26,11 +26,6 @@ const std::map<QString, QPageSize::PageSizeId> papers{{QStringLiteral("a4"), QPa
                                                       {QStringLiteral("a5"), QPageSize::A5},
                                                       {QStringLiteral("legal"), QPageSize::Legal}};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SheetCommand", text);
-}
-
 SheetCommand refuse(const QString& problem)
 {
     SheetCommand command;
@@ -174,7 +169,8 @@ int SheetCommand::run() const
         QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
         if (!paper.isEmpty())
             device.setPageSize(QPageSize(papers.at(paper)));
-        device.setDocName(QStringLiteral("Quoralis stamps"));
+        //: The name of the print job, as the printer's queue lists it.
+        device.setDocName(tr("Quoralis stamps"));
         const int placedCount = placed(device.pageLayout());
         sheet.paint(device, placedCount);
         if (device.printerState() == QPrinter::Error) {
@@ -195,18 +191,19 @@ int SheetCommand::run() const
 
 int SheetCommand::execute(const QStringList& arguments)
 {
+    ignoreFileSizeSignal();
+    // Started before the arguments are read, so that their mistakes are told in the user's
+    // language; it needs no display.
+    const HeadlessApplication application;
     const SheetCommand command = parse(arguments);
     if (command.action == ShowHelp) {
         std::fputs(qPrintable(usage()), stdout);
         return 0;
     }
     if (command.action == Refuse) {
-        std::fprintf(stderr, "quoralis sheet: %s (see quoralis sheet --help)\n",
-                     qPrintable(command.problem));
+        complain(tr("%1 (see quoralis sheet --help)").arg(command.problem));
         return 2;
     }
-    ignoreFileSizeSignal();
-    const HeadlessApplication application;
     return command.run();
 }
 

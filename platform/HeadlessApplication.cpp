@@ -1,5 +1,7 @@
 #include "platform/HeadlessApplication.h"
 
+#include "translations/ProgramLanguage.h"
+
 namespace quoralis {
 
 namespace {
@@ -15,6 +17,7 @@ HeadlessApplication::HeadlessApplication() : m_argv{programName, platformOption,
     // The option wins over QT_QPA_PLATFORM, which may name the desktop's window system.
     m_application = std::make_unique<QGuiApplication>(m_argc, m_argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quoralis"));
+    ProgramLanguage::install();
 }
 
 HeadlessApplication::~HeadlessApplication() = default;

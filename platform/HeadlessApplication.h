@@ -8,7 +8,7 @@ namespace quoralis {
 
 // The Qt application of a command that writes files and shows nothing: on Qt's offscreen
 // platform, whatever the environment names, so that it needs no display. Text is measured and
-// drawn there in the fonts fontconfig offers, as in the window.
+// drawn there in the fonts fontconfig offers, as in the window. It speaks the user's language.
 class HeadlessApplication {
 public:
     HeadlessApplication();
