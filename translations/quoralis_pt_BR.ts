@@ -346,6 +346,14 @@ Commands:
     </message>
 </context>
 <context>
+    <name>HelpPictures</name>
+    <message>
+        <source>GREETINGS FROM THE LAKE</source>
+        <extracomment>The caption of the sample stamp that the help&apos;s pictures show, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MakeCommand</name>
     <message numerus="yes">
         <source>%n of %1 photos failed</source>
