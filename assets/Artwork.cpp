@@ -64,7 +64,7 @@ bool Artwork::useLanguage(const QString& code)
     if (!patches.isValid())
         return false;
     languagePatches() = ArtworkPatches::decode(patches.uncompressedData());
-    return !languagePatches().isEmpty();
+    return true;
 }
 
 QStringList Artwork::names()

@@ -7,6 +7,14 @@
 #include <QPointer>
 #include <QTranslator>
 
+// The catalogues live in this static library, so they are registered explicitly: nothing else
+// would pull their object file into the program. Q_INIT_RESOURCE must be used outside any
+// namespace.
+static void registerCatalogues()
+{
+    Q_INIT_RESOURCE(quoralis_catalogues);
+}
+
 namespace quoralis {
 
 namespace {
@@ -61,6 +69,8 @@ void removeCatalogues()
 
 QStringList ProgramLanguage::translated()
 {
+    static const bool registered = (registerCatalogues(), true);
+    Q_UNUSED(registered);
     QStringList codes;
     const QStringList files = QDir(CatalogueFolder)
                                   .entryList({CataloguePrefix + QLatin1Char('*') + CatalogueSuffix},

@@ -139,7 +139,9 @@ QImage sizeLabel()
                               .smallestSize = SizeLetterSmallestSize,
                               .bold = true,
                               .family = NarrowFamily},
-                             QStringLiteral("imgSize")});
+                             QStringLiteral("imgSize"),
+                             false});
+    TextFit::list(letters);
     const QFont font = letterFits.empty() ? QFont() : TextFit::fit(letterFits).front().font;
     for (int i = 0; i < letters.size(); ++i)
         drawCentredCapitals(painter, slotBox(i + 1), letters.mid(i, 1), font, SizeLabelGrey);

@@ -114,7 +114,8 @@ std::vector<FittedText> TextFit::fit(const std::vector<Request>& requests)
     if (shared.family != NarrowFamily)
         families << NarrowFamily;
     for (const Request& request : requests)
-        fittedTexts << request.text;
+        if (request.listed)
+            fittedTexts << request.text;
 
     std::vector<FittedText> fitted;
     for (int lines = 1; lines <= 2; ++lines) {
@@ -182,6 +183,11 @@ void TextFit::drawCapitals(QPainter& painter, const QRectF& box, const FittedTex
 QStringList TextFit::takeMisfits()
 {
     return std::exchange(misfits, {});
+}
+
+void TextFit::list(const QString& text)
+{
+    fittedTexts << text;
 }
 
 QStringList TextFit::takeTexts()

@@ -46,7 +46,8 @@ public:
     struct Request {
         QString text;
         TextRoom room;
-        QString where; // the picture's name, for the misfit's message
+        QString where;      // the picture's name, for the misfit's message
+        bool listed = true; // among the texts drawn (see takeTexts); a letter of a word is not
     };
 
     static std::vector<FittedText> fit(const std::vector<Request>& requests);
@@ -67,7 +68,9 @@ public:
 
     // The misfits noted since the last call, which forgets them.
     static QStringList takeMisfits();
-    // Every text fitted since the last call, which forgets them.
+    // Adds a text to those drawn, where it is fitted piece by piece.
+    static void list(const QString& text);
+    // Every text drawn since the last call, which forgets them.
     static QStringList takeTexts();
 };
 
