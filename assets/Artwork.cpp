@@ -49,7 +49,7 @@ QImage Artwork::image(const QString& componentName, int scale)
     QImage picture =
         ArtworkPixels::decode(QResource(ArtworkFolder + name + PictureSuffix).uncompressedData());
     if (const auto patch = languagePatches().constFind(name); patch != languagePatches().cend())
-        picture = ArtworkPatches::apply(picture, *patch);
+        picture = patch->applyTo(picture);
     picture.setDevicePixelRatio(scale);
     return picture;
 }

@@ -1,7 +1,9 @@
 #include "app/TForm1.h"
+#include "platform/TEdit.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TFileDialog.h"
 #include "tests/support/FakeServices.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -71,6 +73,21 @@ TEST_F(PseudoLanguageTest, NoTextOfTheWindowIsLeftInEnglish)
             check(&form, QStringLiteral("dialog filter"), parts[i]);
     }
     EXPECT_TRUE(english.isEmpty()) << english.join(QLatin1Char('\n')).toStdString();
+}
+
+// The caption the window starts with is whole in every language: nothing of it is left off.
+TEST(TranslatedWindowTest, EachLanguagesFirstCaptionFitsTheStamp)
+{
+    for (const QString& language : ProgramLanguage::translated()) {
+        ASSERT_EQ(ProgramLanguage::install({language}), language);
+        FakeServices fake;
+        TForm1 form(fake.services);
+        form.ImageNextClick();
+        form.ImageNextClick();
+        EXPECT_EQ(form.caption().text, form.Edit1->Text()) << language.toStdString();
+        EXPECT_TRUE(form.captionNote->isHidden()) << language.toStdString();
+    }
+    ProgramLanguage::install(QStringList());
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST(TranslatedArtwork, EachLanguagesPicturesAreThoseTheGeneratorDrew)
 
 TEST(TranslatedArtwork, EnglishAndUnknownLanguagesShowTheEnglishPictures)
 {
+    ASSERT_TRUE(Artwork::useLanguage(QString()));
     const QImage english = Artwork::image(QStringLiteral("btnHelp"));
     EXPECT_FALSE(Artwork::useLanguage(QStringLiteral("xx")));
     EXPECT_EQ(Artwork::image(QStringLiteral("btnHelp")), english);

@@ -1,6 +1,5 @@
 #include "tools/artgen/ArtworkPatch.h"
 
-#include "assets/ArtworkPatches.h"
 
 #include <algorithm>
 
@@ -10,11 +9,8 @@ QImage artworkPatch(const QImage& english, const QImage& translated)
 {
     const QImage a = english.convertToFormat(QImage::Format_ARGB32);
     const QImage b = translated.convertToFormat(QImage::Format_ARGB32);
-    if (a.size() != b.size()) {
-        QImage whole = translated;
-        whole.setText(QLatin1String(ArtworkPatches::WholeKey), QStringLiteral("yes"));
-        return whole;
-    }
+    if (a.size() != b.size())
+        return translated;
     int left = a.width(), top = a.height(), right = -1, bottom = -1;
     for (int y = 0; y < a.height(); ++y) {
         const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));

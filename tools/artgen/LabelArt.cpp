@@ -35,6 +35,8 @@ constexpr int SmallLabelHeight = 10;
 constexpr int SmallLabelTwoLineHeight = 20;
 constexpr int SmallLabelMaxPixelSize = 11;
 constexpr int SmallLabelSmallestSize = 7;
+// A label smaller than this reads better on two lines.
+constexpr int SmallLabelTwoLinesBelow = 9;
 
 constexpr int SizeLabelWidth = 13;
 constexpr int SizeLabelHeight = 135;
@@ -86,7 +88,8 @@ QImage twoLineInstruction(const QFont& firstFont)
                       .pixelSize = firstFont.pixelSize() - 1,
                       .smallestSize = SmallLabelSmallestSize,
                       .family = NarrowFamily,
-                      .placement = Placement::Line},
+                      .placement = Placement::Line,
+                      .shrinkBeforeCondensing = true},
                      QStringLiteral("text3"));
     drawInstructionLine(painter, second.lines.front(), second.font, Text3FirstLineHeight,
                         Text3Height - Text3FirstLineHeight);
@@ -181,7 +184,8 @@ PictureList LabelArt::draw()
                         .pixelSize = InstructionMaxPixelSize,
                         .smallestSize = InstructionSmallestSize,
                         .family = SansFamily,
-                        .placement = Placement::Line};
+                        .placement = Placement::Line,
+                        .shrinkBeforeCondensing = true};
     };
     const std::vector<FittedText> instructions = TextFit::fit({
         {ArtworkTexts::text(Word::SelectImage), instructionRoom(Text1Width, Text1Height),
@@ -200,7 +204,8 @@ PictureList LabelArt::draw()
                         .pixelSize = SmallLabelMaxPixelSize,
                         .smallestSize = SmallLabelSmallestSize,
                         .bold = true,
-                        .family = NarrowFamily};
+                        .family = NarrowFamily,
+                        .twoLinesBelow = SmallLabelTwoLinesBelow};
     };
     const std::vector<FittedText> labels = TextFit::fit({
         {ArtworkTexts::capitals(Word::TypeCaption), labelRoom(CaptionLabelWidth),

@@ -90,6 +90,45 @@ std::optional<QStringList> layout(const QFont& font, const QString& text, const 
     return best;
 }
 
+QStringList facesOf(const TextRoom& room)
+{
+    QStringList faces{room.family};
+    if (room.family != NarrowFamily)
+        faces << NarrowFamily;
+    return faces;
+}
+
+struct Candidate {
+    QString family;
+    int size;
+    int lines;
+};
+
+// The ways a text may be drawn, the nearest to its own first: one line from its size down, then
+// two lines, then one line in the sizes left below where a second line comes first.
+std::vector<Candidate> candidates(const TextRoom& room)
+{
+    const QStringList faces = facesOf(room);
+    std::vector<Candidate> order;
+    const auto add = [&](int lines, int largest, int smallest) {
+        if (room.shrinkBeforeCondensing) {
+            for (const QString& face : faces)
+                for (int size = largest; size >= smallest; --size)
+                    order.push_back({face, size, lines});
+        } else {
+            for (int size = largest; size >= smallest; --size)
+                for (const QString& face : faces)
+                    order.push_back({face, size, lines});
+        }
+    };
+    const int twoLinesFrom = std::max(room.twoLinesBelow, room.smallestSize);
+    add(1, room.pixelSize, twoLinesFrom);
+    if (room.twoLineHeight > 0)
+        add(2, room.pixelSize, room.smallestSize);
+    add(1, twoLinesFrom - 1, room.smallestSize);
+    return order;
+}
+
 } // namespace
 
 qreal TextFit::lineWidth(const QFont& font, const QString& line)
@@ -110,35 +149,29 @@ qreal TextFit::blockHeight(const QFont& font, int lines)
 std::vector<FittedText> TextFit::fit(const std::vector<Request>& requests)
 {
     const TextRoom& shared = requests.front().room;
-    QStringList families{shared.family};
-    if (shared.family != NarrowFamily)
-        families << NarrowFamily;
     for (const Request& request : requests)
         if (request.listed)
             fittedTexts << request.text;
 
     std::vector<FittedText> fitted;
-    for (int lines = 1; lines <= 2; ++lines) {
-        for (const QString& family : families) {
-            for (int size = shared.pixelSize; size >= shared.smallestSize; --size) {
-                const QFont font = candidateFont(shared, family, size);
-                fitted.clear();
-                for (const Request& request : requests) {
-                    if (!drawsEveryLetter(font, request.text))
-                        break;
-                    std::optional<QStringList> laid = layout(font, request.text, request.room, 1);
-                    if (!laid && lines == 2 && request.room.twoLineHeight > 0)
-                        laid = layout(font, request.text, request.room, 2);
-                    if (!laid)
-                        break;
-                    fitted.push_back({font, *laid});
-                }
-                if (fitted.size() == requests.size())
-                    return fitted;
-            }
+    for (const Candidate& candidate : candidates(shared)) {
+        const QFont font = candidateFont(shared, candidate.family, candidate.size);
+        fitted.clear();
+        for (const Request& request : requests) {
+            if (!drawsEveryLetter(font, request.text))
+                break;
+            std::optional<QStringList> laid = layout(font, request.text, request.room, 1);
+            if (!laid && candidate.lines == 2 && request.room.twoLineHeight > 0)
+                laid = layout(font, request.text, request.room, 2);
+            if (!laid)
+                break;
+            fitted.push_back({font, *laid});
         }
+        if (fitted.size() == requests.size())
+            return fitted;
     }
 
+    const QStringList families = facesOf(shared);
     // Nothing fits: each is drawn as small and condensed as it may be, and the build fails.
     const QFont smallest = candidateFont(shared, families.back(), shared.smallestSize);
     fitted.clear();

@@ -28,6 +28,12 @@ struct TextRoom {
     QString family;          // its face; the condensed face is tried next
     qreal letterSpacing = 0; // added after each letter but the last
     Placement placement = Placement::Capitals;
+    // Whether the face shrinks to its smallest before the condensed face is tried (else the
+    // condensed face comes first at each size).
+    bool shrinkBeforeCondensing = false;
+    // Below this size a second line is tried before a smaller first one; 0: only once one line
+    // fits at no size.
+    int twoLinesBelow = 0;
 };
 
 // A text as it will be drawn: its font and its one or two lines.
@@ -37,8 +43,9 @@ struct FittedText {
 };
 
 // Fits texts that share one font into their rooms: the first way in which every one of them
-// fits, trying each face (the room's, then the condensed one) from the room's size down to its
-// smallest, first on one line and then, where there is room, on two. A text that fits no way,
+// fits, trying the room's size and then smaller ones down to its smallest, in the room's face and
+// the condensed one, on one line and, where there is room, on two (in the order the room asks,
+// see TextRoom); a text that fits on one line stays on one. A text that fits no way,
 // or holds a letter its face does not have, is noted as a misfit, naming where it goes; it is
 // then drawn in the smallest condensed size.
 class TextFit {

@@ -1,11 +1,10 @@
 #include "tools/artgen/TranslatedArtwork.h"
 
 #include "assets/ArtworkPatches.h"
+#include "assets/ArtworkPixels.h"
 #include "tools/artgen/ArtworkPatch.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageWriter>
 
 #include <cstdio>
 
@@ -17,19 +16,6 @@ bool complain(const QString& message)
 {
     std::fprintf(stderr, "quoralis_artgen: %s\n", qPrintable(message));
     return false;
-}
-
-std::optional<QByteArray> png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(0);
-    // The smallest file: the patches are written once and read at every start.
-    if (!writer.write(image))
-        return std::nullopt;
-    return bytes;
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -51,13 +37,12 @@ bool TranslatedArtwork::write(const QDir& output, const QString& code, const Pic
         const QString path = output.filePath(code + QLatin1Char('/') + picture.name + QStringLiteral(".png"));
         if (!picture.image.save(path, "PNG"))
             return complain(QStringLiteral("cannot write %1").arg(path));
-        const QImage patch = artworkPatch(english.value(picture.name), QImage(path, "PNG"));
-        if (patch.isNull())
-            continue;
-        const std::optional<QByteArray> bytes = png(patch);
-        if (!bytes)
-            return complain(QStringLiteral("cannot encode the patch of %1").arg(path));
-        patches.insert(picture.name, *bytes);
+        const QImage translated(path, "PNG");
+        const QImage patch = artworkPatch(english.value(picture.name), translated);
+        if (!patch.isNull())
+            patches.insert(picture.name, {patch.offset(),
+                                          translated.size() != english.value(picture.name).size(),
+                                          ArtworkPixels::encode(patch)});
     }
 
     return writeFile(output.filePath(code + QStringLiteral(".patches")),
