@@ -6,6 +6,7 @@
 #include "export/StampSheet.h"
 #include "platform/HeadlessApplication.h"
 #include "platform/LocalePaper.h"
+#include "platform/PrinterPaper.h"
 #include "raster/AppError.h"
 
 #include <QCommandLineParser>
@@ -172,7 +173,9 @@ int SheetCommand::run() const
             return 1;
         }
         QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
-        if (!paper.isEmpty())
+        if (paper.isEmpty())
+            usePrinterPaper(device);
+        else
             device.setPageSize(QPageSize(papers.at(paper)));
         device.setDocName(QStringLiteral("Quoralis stamps"));
         const int placedCount = placed(device.pageLayout());
