@@ -31,10 +31,10 @@ void printError(const QString& text)
     std::fputs(qPrintable(QStringLiteral("quoralis make: ") + text + QLatin1Char('\n')), stderr);
 }
 
+// One line, as a script's log shows it; --help has the rest.
 int refuse(const QString& problem)
 {
-    printError(problem);
-    std::fputs(qPrintable(MakeOptions::usage(QStringLiteral("quoralis"))), stderr);
+    printError(MakeCommand::tr("%1 (see quoralis make --help)").arg(problem));
     return 2;
 }
 

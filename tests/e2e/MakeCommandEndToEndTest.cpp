@@ -87,7 +87,10 @@ TEST_F(MakeCommandEndToEndTest, MistakesInTheArgumentsAreUsageErrors)
     for (const QStringList& arguments : mistakes) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.code, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(outcome.errors.contains("Usage: quoralis"))
+        // One line, which points to the help.
+        EXPECT_TRUE(outcome.errors.startsWith("quoralis make: ") &&
+                    outcome.errors.endsWith(" (see quoralis make --help)\n") &&
+                    outcome.errors.count('\n') == 1)
             << arguments.join(' ').toStdString() << ": " << outcome.errors.toStdString();
     }
     // What only the fonts can tell is refused the same way, with what would fit.
