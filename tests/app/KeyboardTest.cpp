@@ -213,11 +213,11 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     key(Qt::Key_Tab);
     EXPECT_EQ(mark.target(), form->ImageNext);
 
-    // The size slider and the two lists show their focus the same way.
+    // The size slider, the two lists and Print show their focus the same way.
     next();
     next();
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1, form->ComboBox1}) {
+    for (QWidget* input : std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1,
+                                                          form->ComboBox1, form->ImagePrint}) {
         input->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(mark.target(), input) << input->objectName().toStdString();
         const QRect place = input->geometry();
