@@ -69,8 +69,13 @@ std::vector<std::uint8_t> payloadOf(Bytes unit)
     return payload;
 }
 
+constexpr int sequenceParameterSet = 33;
+
+// What a parameter set declares; empty for another NAL unit.
 QSize sequenceParameterSetSize(Bytes unit)
 {
+    if (unit.size() < 2 || ((unit[0] >> 1) & 0x3F) != sequenceParameterSet)
+        return {};
     BitReader sps(payloadOf(unit));
     sps.skip(4); // video parameter set
     const int subLayers = int(sps.bits(3));
@@ -95,34 +100,61 @@ QSize sequenceParameterSetSize(Bytes unit)
                  int(std::min<std::uint64_t>(height, INT_MAX)));
 }
 
+QSize larger(QSize a, QSize b)
+{
+    return double(b.width()) * b.height() > double(a.width()) * a.height() ? b : a;
+}
+
 } // namespace
 
 QSize hevcPictureSize(Bytes configuration)
 {
-    constexpr int sequenceParameterSet = 33;
     std::size_t at = 22; // past the fixed fields, at the number of arrays of NAL units
     if (configuration.size() <= at)
         return {};
+    QSize largest;
     const int arrays = configuration[at++];
     for (int array = 0; array < arrays; ++array) {
         if (configuration.size() - at < 3)
-            return {};
-        const int type = configuration[at] & 0x3F;
+            break;
         const int units = configuration[at + 1] << 8 | configuration[at + 2];
         at += 3;
         for (int unit = 0; unit < units; ++unit) {
             if (configuration.size() - at < 2)
-                return {};
+                return largest;
             const std::size_t length = std::size_t(configuration[at] << 8 | configuration[at + 1]);
             at += 2;
             if (configuration.size() - at < length)
-                return {};
-            if (type == sequenceParameterSet)
-                return sequenceParameterSetSize(configuration.subspan(at, length));
+                return largest;
+            largest = larger(largest, sequenceParameterSetSize(configuration.subspan(at, length)));
             at += length;
         }
     }
-    return {};
+    return largest;
+}
+
+std::optional<QSize> hevcDataPictureSize(std::uint64_t size, const DataReader& read, int& units)
+{
+    // A parameter set declares the picture's size within its first bytes.
+    constexpr std::size_t headBytes = 256;
+    QSize largest;
+    for (std::uint64_t at = 0; size - at >= 4; --units) {
+        if (units <= 0)
+            return std::nullopt;
+        const Bytes field = read(at, 4);
+        if (field.size() < 4)
+            break;
+        const std::uint64_t length =
+            std::uint64_t(field[0]) << 24 | field[1] << 16 | field[2] << 8 | field[3];
+        at += 4;
+        if (length > size - at)
+            break; // libheif refuses the data
+        largest =
+            larger(largest, sequenceParameterSetSize(
+                                read(at, std::size_t(std::min<std::uint64_t>(length, headBytes)))));
+        at += length;
+    }
+    return largest;
 }
 
 } // namespace quoralis

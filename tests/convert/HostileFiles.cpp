@@ -223,7 +223,7 @@ const CodedPicture& codedPicture(const QImage& picture)
     return coded;
 }
 
-QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
+QByteArray hevcParameterSetDeclaring(std::uint32_t width, std::uint32_t height)
 {
     QList<bool> bits;
     const auto put = [&](std::uint64_t value, int count) {
@@ -261,12 +261,24 @@ QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
         unit += char(byte);
         zeros = byte == 0 ? zeros + 1 : 0;
     }
+    return unit;
+}
+
+QByteArray hevcConfiguration(const QList<std::pair<int, QByteArray>>& arrays)
+{
     QByteArray configuration(22, 0);
     configuration[0] = 1;
     configuration[21] = 3; // four-byte lengths
-    configuration += char(1) + QByteArray(1, char(0x80 | 33)) + bigEndian(1, 2) +
-                     bigEndian(std::uint32_t(unit.size()), 2) + unit;
+    configuration += char(arrays.size());
+    for (const auto& [type, unit] : arrays)
+        configuration += QByteArray(1, char(0x80 | type)) + bigEndian(1, 2) +
+                         bigEndian(std::uint32_t(unit.size()), 2) + unit;
     return box("hvcC", configuration);
+}
+
+QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
+{
+    return hevcConfiguration({{33, hevcParameterSetDeclaring(width, height)}});
 }
 
 QByteArray HeifFile::build() const

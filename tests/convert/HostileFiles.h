@@ -64,6 +64,11 @@ struct CodedPicture {
     QSize size;
 };
 const CodedPicture& codedPicture(const QImage& picture);
+// A sequence parameter set (a NAL unit, cut short after the picture's size) declaring pictures
+// of that size.
+QByteArray hevcParameterSetDeclaring(std::uint32_t width, std::uint32_t height);
+// An "hvcC" box holding each NAL unit in an array of its own, of the unit type given.
+QByteArray hevcConfiguration(const QList<std::pair<int, QByteArray>>& arrays);
 // An "hvcC" box whose only parameter set declares pictures of that size.
 QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height);
 
