@@ -1,5 +1,6 @@
 #include "convert/HeifItems.h"
 
+#include "convert/Av1Configuration.h"
 #include "convert/ChunkMetadata.h"
 #include "convert/HeifItemData.h"
 #include "convert/HeifTransforms.h"
@@ -295,12 +296,11 @@ void HeifItems::readCodedSizes(PictureBytes& file, Bytes idat)
     // Far more NAL units than any phone's picture is made of.
     int units = 1 << 20;
     for (auto& [id, item] : m_items) {
-        if (item.type != fourcc("hvc1"))
-            continue;
         HeifItemData data(file, idat, item.extents);
-        item.codedSize = hevcDataPictureSize(
-            data.size(), [&](std::uint64_t at, std::size_t count) { return data.read(at, count); },
-            units);
+        if (item.type == fourcc("hvc1"))
+            item.codedSize = hevcDataPictureSize(data, units);
+        else if (item.type == fourcc("av01"))
+            item.codedSize = av1DataPictureSize(data, units);
     }
 }
 
@@ -348,7 +348,9 @@ HeifItems::Decoding HeifItems::decoding(std::uint32_t item) const
         for (const HeifBox& property : visited.properties)
             if (property.type == fourcc("hvcC"))
                 coded = hevcPictureSize(property.payload);
-        if (visited.type == fourcc("hvc1")) {
+            else if (property.type == fourcc("av1C"))
+                coded = av1PictureSize(property.payload);
+        if (visited.type == fourcc("hvc1") || visited.type == fourcc("av01")) {
             const QSize inData = visited.codedSize.value_or(QSize());
             if (area(inData) > area(coded))
                 coded = inData;

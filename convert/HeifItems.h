@@ -24,9 +24,9 @@ struct HeifBox {
 
 // The items of a HEIF file as its "meta" box describes them, read by the program before libheif
 // decodes anything, so that what a decode will cost is known from the boxes that declare it:
-// the image-size property, the HEVC parameter sets of the configuration and of the coded data, a
-// grid's or an overlay's own size, the tiles and layers they are made of, the alpha and depth
-// planes.
+// the image-size property, the HEVC parameter sets or AV1 sequence headers of the configuration
+// and of the coded data, a grid's or an overlay's own size, the tiles and layers they are made of,
+// the alpha and depth planes.
 class HeifItems {
 public:
     // Reads the top-level boxes and the whole "meta" box. A file that is not HEIF, or whose boxes
@@ -72,12 +72,12 @@ private:
         QSize derivedSize;                    // of a grid or an overlay, from its own data
         int gridRows = 0, gridColumns = 0;
         std::vector<HeifItemData::Extent> extents; // of the item's data, in order
-        std::optional<QSize> codedSize; // what the parameter sets of its data declare, if read
+        std::optional<QSize> codedSize; // what the headers in its coded data declare, if read
     };
 
     void parseMeta(PictureBytes& file, std::span<const std::uint8_t> meta);
     void visit(std::uint32_t item, int depth, Decoding& decoding) const;
-    // The coded size of each coded picture's data, within a bound on the NAL units walked.
+    // The coded size of each coded picture's data, within a bound on the units walked.
     void readCodedSizes(PictureBytes& file, std::span<const std::uint8_t> idat);
     static QSize declaredSize(const Item& item);
 

@@ -1,5 +1,8 @@
 #include "convert/HevcConfiguration.h"
 
+#include "convert/BitReader.h"
+#include "convert/HeifItemData.h"
+
 #include <climits>
 #include <vector>
 
@@ -8,50 +11,6 @@ namespace quoralis {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-
-// Bits of a parameter set, most significant first; reads past the end give zeros and mark the
-// reader failed.
-class BitReader {
-public:
-    explicit BitReader(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
-
-    std::uint32_t bits(int count)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (m_at >= m_bytes.size() * 8) {
-                m_failed = true;
-                return 0;
-            }
-            value = value << 1 | ((m_bytes[m_at / 8] >> (7 - m_at % 8)) & 1);
-            ++m_at;
-        }
-        return value;
-    }
-    void skip(int count)
-    {
-        for (; count > 30; count -= 30)
-            bits(30);
-        bits(count);
-    }
-    // An unsigned Exp-Golomb code.
-    std::uint64_t code()
-    {
-        int zeros = 0;
-        while (!m_failed && bits(1) == 0)
-            if (++zeros > 31) {
-                m_failed = true;
-                return 0;
-            }
-        return (std::uint64_t(1) << zeros) - 1 + bits(zeros);
-    }
-    bool failed() const { return m_failed; }
-
-private:
-    std::vector<std::uint8_t> m_bytes;
-    std::size_t m_at = 0;
-    bool m_failed = false;
-};
 
 // The payload of a NAL unit without its header and without the bytes that keep start codes out.
 std::vector<std::uint8_t> payloadOf(Bytes unit)
@@ -133,15 +92,16 @@ QSize hevcPictureSize(Bytes configuration)
     return largest;
 }
 
-std::optional<QSize> hevcDataPictureSize(std::uint64_t size, const DataReader& read, int& units)
+std::optional<QSize> hevcDataPictureSize(HeifItemData& data, int& units)
 {
+    const std::uint64_t size = data.size();
     // A parameter set declares the picture's size within its first bytes.
     constexpr std::size_t headBytes = 256;
     QSize largest;
     for (std::uint64_t at = 0; size - at >= 4; --units) {
         if (units <= 0)
             return std::nullopt;
-        const Bytes field = read(at, 4);
+        const Bytes field = data.read(at, 4);
         if (field.size() < 4)
             break;
         const std::uint64_t length =
@@ -150,8 +110,8 @@ std::optional<QSize> hevcDataPictureSize(std::uint64_t size, const DataReader& r
         if (length > size - at)
             break; // libheif refuses the data
         largest =
-            larger(largest, sequenceParameterSetSize(
-                                read(at, std::size_t(std::min<std::uint64_t>(length, headBytes)))));
+            larger(largest, sequenceParameterSetSize(data.read(
+                                at, std::size_t(std::min<std::uint64_t>(length, headBytes)))));
         at += length;
     }
     return largest;

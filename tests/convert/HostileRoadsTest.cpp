@@ -212,6 +212,27 @@ TEST_F(HostileRoadsTest, AHeifPictureIsDecodedAtTheSizeItsParameterSetDeclares)
     });
 }
 
+TEST_F(HostileRoadsTest, AnAvifPictureIsDecodedAtTheSizeItsSequenceHeaderDeclares)
+{
+    // libheif hands the decoder the OBUs of the configuration, then those of the data.
+    const QByteArray large = av1SequenceHeaderDeclaring(20000, 20000);
+    const auto coding = [&](const QByteArray& configuration, const QByteArray& data) {
+        HeifFile heif;
+        heif.items = {{1, "av01", data}};
+        heif.properties = {configuration, ispe(64, 64)};
+        heif.associations = {ipma({{1, {1, 2}}})};
+        return heif.build();
+    };
+    expectOutcomes({
+        {"20000 × 20000 in the configuration",
+         file("coded.avif", coding(av1Configuration(large), {})),
+         tooLarge("coded.avif", 20000, 20000)},
+        {"20000 × 20000 in the picture's data",
+         file("inband.avif", coding(av1Configuration(), large)),
+         tooLarge("inband.avif", 20000, 20000)},
+    });
+}
+
 TEST_F(HostileRoadsTest, AFileRewrittenWhileItIsReadIsAtWorstDamaged)
 {
     // A download still arriving, or a file saved over while the dialog previews it: cut short
