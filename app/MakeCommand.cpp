@@ -31,17 +31,18 @@ void printError(const QString& text)
     std::fputs(qPrintable(QStringLiteral("quoralis make: ") + text + QLatin1Char('\n')), stderr);
 }
 
+// One line, as a script's log shows it; --help has the rest.
 int refuse(const QString& problem)
 {
-    printError(problem);
-    std::fputs(qPrintable(MakeOptions::usage(QStringLiteral("quoralis"))), stderr);
+    printError(MakeCommand::tr("%1 (see quoralis make --help)").arg(problem));
     return 2;
 }
 
 // Makes the stamps of the plan, several photos read at once; the number that failed. Stops early
-// once a stop is requested.
+// once a stop is requested, and ends the process when a signal asked it.
 int makeStamps(const MakeOptions& options, const std::vector<StampTarget>& targets,
-               const StampCaption& caption, const StopRequest& stop)
+               const StampCaption& caption, const StopRequest& stop,
+               const InterruptRequest& interrupt)
 {
     const StampTemplateSet templateSet;
     const StampTemplates templates = templateSet.templates();
@@ -89,6 +90,12 @@ int makeStamps(const MakeOptions& options, const std::vector<StampTarget>& targe
         }
         progress.show(done, loads.current());
     }
+    if (interrupt.signal() != 0) {
+        // Some decoders cannot stop halfway, and the threads reading photos write nothing: the
+        // process ends without waiting for them.
+        progress.clear();
+        interrupt.endBySignal();
+    }
     return failed;
 }
 
@@ -128,7 +135,7 @@ int MakeCommand::run(const QStringList& arguments)
 
     StopRequest stop;
     const InterruptRequest interrupt(stop);
-    const int failed = makeStamps(options, plan.targets, caption, stop);
+    const int failed = makeStamps(options, plan.targets, caption, stop, interrupt);
     if (interrupt.signal() != 0)
         interrupt.endBySignal();
     if (failed > 0) {

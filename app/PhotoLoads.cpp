@@ -1,17 +1,25 @@
 #include "app/PhotoLoads.h"
 
 #include "convert/PictureLoader.h"
-#include "raster/AppError.h"
+#include "raster/Logging.h"
 
-#include <new>
+#include <system_error>
 
 namespace quoralis {
 
-PhotoLoads::PhotoLoads(const QStringList& photos, int threads, const StopRequest& stop)
+PhotoLoads::PhotoLoads(const QStringList& photos, int threads, const StopRequest& stop,
+                       const BackgroundWorker::ThreadLauncher& launch)
     : m_photos(photos), m_outerStop(stop), m_stop(&stop), m_waitingLimit(size_t(threads))
 {
-    for (int i = 0; i < threads; ++i)
-        m_threads.emplace_back([this] { work(); });
+    // Room for every thread first: a thread started but not yet kept would end the program.
+    m_threads.reserve(size_t(threads));
+    try {
+        for (int i = 0; i < threads; ++i)
+            m_threads.push_back(launch([this] { work(); }));
+    } catch (const std::system_error& error) {
+        qCWarning(lcLoading) << "only" << m_threads.size() << "of" << threads
+                             << "threads could be started (" << error.what() << ")";
+    }
 }
 
 PhotoLoads::~PhotoLoads()
@@ -25,38 +33,59 @@ PhotoLoads::~PhotoLoads()
 void PhotoLoads::work()
 {
     for (;;) {
-        Loaded loaded;
+        std::optional<qsizetype> index;
         {
             std::unique_lock lock(m_mutex);
             m_changed.wait(
                 lock, [this] { return m_stop.requested() || m_ready.size() < m_waitingLimit; });
-            if (m_stop.requested() || m_nextToRead == m_photos.size())
-                return;
-            loaded.index = m_nextToRead++;
-            m_current = m_photos[loaded.index];
+            index = take();
         }
-        try {
-            loaded.picture = PictureLoader::load(m_photos[loaded.index], m_stop);
-        } catch (const StopRequest::Stopped&) {
+        std::optional<Loaded> loaded = index ? read(*index) : std::nullopt;
+        if (!loaded)
             return;
-        } catch (const AppError& error) {
-            loaded.error = error.message();
-        } catch (const std::bad_alloc&) {
-            loaded.error = AppError::outOfMemory().message();
-        } catch (const std::exception& error) {
-            loaded.error = QString::fromLocal8Bit(error.what());
-        }
         {
             std::lock_guard lock(m_mutex);
-            m_ready.push_back(std::move(loaded));
+            m_ready.push_back(std::move(*loaded));
         }
         m_changed.notify_all();
     }
 }
 
+std::optional<qsizetype> PhotoLoads::take()
+{
+    if (m_stop.requested() || m_nextToRead == m_photos.size())
+        return std::nullopt;
+    m_current = m_photos[m_nextToRead];
+    return m_nextToRead++;
+}
+
+std::optional<PhotoLoads::Loaded> PhotoLoads::read(qsizetype index)
+{
+    Loaded loaded;
+    loaded.index = index;
+    try {
+        loaded.picture = PictureLoader::load(m_photos[index], m_stop);
+    } catch (const StopRequest::Stopped&) {
+        return std::nullopt;
+    } catch (...) {
+        loaded.error = PictureLoader::failureOf(m_photos[index]).message();
+    }
+    return loaded;
+}
+
 std::optional<PhotoLoads::Loaded> PhotoLoads::next(std::chrono::milliseconds wait)
 {
     std::unique_lock lock(m_mutex);
+    if (m_threads.empty()) {
+        // No thread could be started: the photo is read here, with the lock free meanwhile.
+        const std::optional<qsizetype> index = take();
+        lock.unlock();
+        std::optional<Loaded> loaded = index ? read(*index) : std::nullopt;
+        lock.lock();
+        if (loaded)
+            ++m_handedOut;
+        return loaded;
+    }
     // A stop asked from outside (a signal) cannot wake this wait, hence the limited wait.
     m_changed.wait_for(lock, wait, [this] { return !m_ready.empty() || m_outerStop.requested(); });
     if (m_ready.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "convert/FittedPicture.h"
+#include "platform/BackgroundWorker.h"
 #include "raster/StopRequest.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ namespace quoralis {
 // Reads photos on several threads, each fitted to the stamp as the window reads it, and hands
 // them to the thread that asks in the order they are ready. Each thread holds one photo at a
 // time, and a thread waits while as many fitted photos wait to be taken, so that memory stays
-// within one photo for each thread.
+// within one photo for each thread. When fewer threads can be started than asked for, the photos
+// are read on those there are; when none can, next() reads each photo on the calling thread.
 class PhotoLoads {
 public:
     struct Loaded {
@@ -28,7 +30,8 @@ public:
         QString error;         // the message for the user
     };
 
-    PhotoLoads(const QStringList& photos, int threads, const StopRequest& stop);
+    PhotoLoads(const QStringList& photos, int threads, const StopRequest& stop,
+               const BackgroundWorker::ThreadLauncher& launch = BackgroundWorker::launchThread);
     // Stops what is still being read, and waits for the threads.
     ~PhotoLoads();
     PhotoLoads(const PhotoLoads&) = delete;
@@ -43,6 +46,10 @@ public:
 
 private:
     void work();
+    // The next photo to read, taken under the lock; none once all are taken or a stop is asked.
+    std::optional<qsizetype> take();
+    // Reads a photo taken; none when a stop ended the read.
+    std::optional<Loaded> read(qsizetype index);
 
     const QStringList m_photos;
     const StopRequest& m_outerStop;

@@ -6,6 +6,7 @@
 #include "export/StampSheet.h"
 #include "platform/HeadlessApplication.h"
 #include "platform/LocalePaper.h"
+#include "platform/PrinterPaper.h"
 #include "raster/AppError.h"
 
 #include <QCommandLineParser>
@@ -167,7 +168,9 @@ int SheetCommand::run() const
             return 1;
         }
         QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
-        if (!paper.isEmpty())
+        if (paper.isEmpty())
+            usePrinterPaper(device);
+        else
             device.setPageSize(QPageSize(papers.at(paper)));
         //: The name of the print job, as the printer's queue lists it.
         device.setDocName(tr("Quoralis stamps"));

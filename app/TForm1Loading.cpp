@@ -32,20 +32,9 @@ void TForm1::loadPicture(const QString& path)
     m_loads.post([this, path, load = m_load](const StopRequest& stop) -> BackgroundWorker::Answer {
         try {
             return [this, fitted = load(path, stop)] { pictureLoaded(fitted); };
-        } catch (const StopRequest::Stopped&) {
-            throw;
-        } catch (const AppError&) {
-            return [this, error = std::current_exception()] { pictureFailed(error); };
-        } catch (const std::bad_alloc&) {
-            return [this, error = std::current_exception()] { pictureFailed(error); };
-        } catch (const std::exception& fault) {
-            // Any other failure, as a thread that could not be started, is said as one message.
-            return [this,
-                    error = AppError::internalError(path, QString::fromLocal8Bit(fault.what()))] {
-                pictureFailed(std::make_exception_ptr(error));
-            };
         } catch (...) {
-            return [this, error = AppError::internalError(path, QStringLiteral("unknown"))] {
+            // Every failure is said as a message; a stop, thrown on, leaves the load unanswered.
+            return [this, error = PictureLoader::failureOf(path)] {
                 pictureFailed(std::make_exception_ptr(error));
             };
         }

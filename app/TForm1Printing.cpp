@@ -5,6 +5,7 @@
 #include "export/SheetLayout.h"
 #include "export/StampSheet.h"
 #include "platform/Accessibility.h"
+#include "platform/FocusMark.h"
 #include "platform/TFontComboBox.h"
 #include "platform/TImage.h"
 
@@ -45,6 +46,7 @@ void TForm1::CreatePrinting()
     ImagePrint->setFocusPolicy(Qt::TabFocus);
     setTabOrder(ComboBox1, ImagePrint);
     setTabOrder(ImagePrint, ImageChoose);
+    m_focusMark->setOutline(ImagePrint, FocusOutline::pill(QRectF(ImagePrint->pictureRect())));
     auto* key = new QShortcut(QKeySequence::Print, this);
     connect(key, &QShortcut::activated, this, [this] { ShortcutClick(ImagePrint); });
 

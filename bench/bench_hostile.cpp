@@ -72,6 +72,8 @@ bool writeNewerRoads(const QDir& out)
     qToLittleEndian<quint32>(0x7FFFFFF0, longWebp.data() + 4);
     return write(out.filePath("texts-900.png"),
                  pngWith(picture, compressedTextChunk(8'000'000).repeated(900))) &&
+           write(out.filePath("tiny-texts-1m.png"),
+                 pngWith(picture, pngChunk("tEXt", QByteArray("a\0b", 3)).repeated(1'000'000))) &&
            write(out.filePath("chunk-claims-2gb.png"), png.left(33) + claim + "tEXtComment") &&
            write(out.filePath("hole-after-end.png"), png, threeGigabytes) &&
            write(out.filePath("hole-for-end.png"), png.chopped(12), threeGigabytes) &&

@@ -1,6 +1,8 @@
 #include "convert/HeifItems.h"
 
+#include "convert/Av1Configuration.h"
 #include "convert/ChunkMetadata.h"
+#include "convert/HeifItemData.h"
 #include "convert/HeifTransforms.h"
 #include "convert/HevcConfiguration.h"
 #include "convert/PictureBytes.h"
@@ -250,6 +252,9 @@ void HeifItems::parseMeta(PictureBytes& file, Bytes meta)
                         std::max(m_dataEnd, past ? std::max(file.size(), offset) : offset + length);
                 }
                 const auto item = m_items.find(id);
+                if (item != m_items.end() && method < 2)
+                    item->second.extents.push_back(
+                        {offset, length == 0 ? UINT64_MAX : length, method == 1});
                 if (e == 0 && item != m_items.end() && derivedFromParts(item->second.type)) {
                     // The size comes first in a grid's or an overlay's data.
                     const Bytes data = method == 1
@@ -279,9 +284,23 @@ void HeifItems::parseMeta(PictureBytes& file, Bytes meta)
         }
     }
 
+    readCodedSizes(file, idat ? idat->payload : Bytes());
     for (const auto& [id, item] : m_items) {
         const QSize size = declaredSize(item);
         m_declaredPixels += double(size.width()) * double(size.height());
+    }
+}
+
+void HeifItems::readCodedSizes(PictureBytes& file, Bytes idat)
+{
+    // Far more NAL units than any phone's picture is made of.
+    int units = 1 << 20;
+    for (auto& [id, item] : m_items) {
+        HeifItemData data(file, idat, item.extents);
+        if (item.type == fourcc("hvc1"))
+            item.codedSize = hevcDataPictureSize(data, units);
+        else if (item.type == fourcc("av01"))
+            item.codedSize = av1DataPictureSize(data, units);
     }
 }
 
@@ -329,6 +348,15 @@ HeifItems::Decoding HeifItems::decoding(std::uint32_t item) const
         for (const HeifBox& property : visited.properties)
             if (property.type == fourcc("hvcC"))
                 coded = hevcPictureSize(property.payload);
+            else if (property.type == fourcc("av1C"))
+                coded = av1PictureSize(property.payload);
+        if (visited.type == fourcc("hvc1") || visited.type == fourcc("av01")) {
+            const QSize inData = visited.codedSize.value_or(QSize());
+            if (area(inData) > area(coded))
+                coded = inData;
+            if (!visited.codedSize)
+                decoding.known = false;
+        }
         if (size.isEmpty())
             decoding.known = false;
         check(size);

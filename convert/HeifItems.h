@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/HeifItemData.h"
 #include "raster/Orientation.h"
 
 #include <QSize>
@@ -23,8 +24,9 @@ struct HeifBox {
 
 // The items of a HEIF file as its "meta" box describes them, read by the program before libheif
 // decodes anything, so that what a decode will cost is known from the boxes that declare it:
-// the image-size property, the HEVC parameter set, a grid's or an overlay's own size, the tiles
-// and layers they are made of, the alpha and depth planes.
+// the image-size property, the HEVC parameter sets or AV1 sequence headers of the configuration
+// and of the coded data, a grid's or an overlay's own size, the tiles and layers they are made of,
+// the alpha and depth planes.
 class HeifItems {
 public:
     // Reads the top-level boxes and the whole "meta" box. A file that is not HEIF, or whose boxes
@@ -69,10 +71,14 @@ private:
         std::vector<std::uint32_t> auxiliary; // items whose "auxl" points here: alpha, depth
         QSize derivedSize;                    // of a grid or an overlay, from its own data
         int gridRows = 0, gridColumns = 0;
+        std::vector<HeifItemData::Extent> extents; // of the item's data, in order
+        std::optional<QSize> codedSize; // what the headers in its coded data declare, if read
     };
 
     void parseMeta(PictureBytes& file, std::span<const std::uint8_t> meta);
     void visit(std::uint32_t item, int depth, Decoding& decoding) const;
+    // The coded size of each coded picture's data, within a bound on the units walked.
+    void readCodedSizes(PictureBytes& file, std::span<const std::uint8_t> idat);
     static QSize declaredSize(const Item& item);
 
     std::vector<std::uint8_t> m_meta; // the "meta" box, which the boxes above point into

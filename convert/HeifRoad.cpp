@@ -165,10 +165,6 @@ PictureHeader HeifRoad::readHeader()
     const HeifLibrary& heif = m_library;
     PictureBytes file = PictureBytes::fromFile(m_file.descriptor(), m_file.size());
     m_items = HeifItems::read(file);
-    // A file without a primary item is not HEIF, or is damaged: libheif says which.
-    const HeifItems::Decoding declared = m_items.decoding(m_items.primary());
-    if (m_items.primary() != 0)
-        checkDecoding(declared);
     // libheif is given the file up to the end of its items' data, never a tail past it; a file
     // that is not HEIF at all needs no more than its first bytes to be found out.
     const std::uint64_t end = m_items.primary() == 0 ? maxMetadataBytes : m_items.dataEnd();
@@ -177,6 +173,10 @@ PictureHeader HeifRoad::readHeader()
                              << m_items.declaredPixels() << "pixels";
         throw AppError::excessData();
     }
+    // A file without a primary item is not HEIF, or is damaged: libheif says which.
+    const HeifItems::Decoding declared = m_items.decoding(m_items.primary());
+    if (m_items.primary() != 0)
+        checkDecoding(declared);
     m_bytes = file.copy(0, std::size_t(std::min(end, file.size())));
 
     const HeifFailure failure(m_path, declared.size);

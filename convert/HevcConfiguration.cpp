@@ -1,5 +1,8 @@
 #include "convert/HevcConfiguration.h"
 
+#include "convert/BitReader.h"
+#include "convert/HeifItemData.h"
+
 #include <climits>
 #include <vector>
 
@@ -8,50 +11,6 @@ namespace quoralis {
 namespace {
 
 using Bytes = std::span<const std::uint8_t>;
-
-// Bits of a parameter set, most significant first; reads past the end give zeros and mark the
-// reader failed.
-class BitReader {
-public:
-    explicit BitReader(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
-
-    std::uint32_t bits(int count)
-    {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (m_at >= m_bytes.size() * 8) {
-                m_failed = true;
-                return 0;
-            }
-            value = value << 1 | ((m_bytes[m_at / 8] >> (7 - m_at % 8)) & 1);
-            ++m_at;
-        }
-        return value;
-    }
-    void skip(int count)
-    {
-        for (; count > 30; count -= 30)
-            bits(30);
-        bits(count);
-    }
-    // An unsigned Exp-Golomb code.
-    std::uint64_t code()
-    {
-        int zeros = 0;
-        while (!m_failed && bits(1) == 0)
-            if (++zeros > 31) {
-                m_failed = true;
-                return 0;
-            }
-        return (std::uint64_t(1) << zeros) - 1 + bits(zeros);
-    }
-    bool failed() const { return m_failed; }
-
-private:
-    std::vector<std::uint8_t> m_bytes;
-    std::size_t m_at = 0;
-    bool m_failed = false;
-};
 
 // The payload of a NAL unit without its header and without the bytes that keep start codes out.
 std::vector<std::uint8_t> payloadOf(Bytes unit)
@@ -69,8 +28,13 @@ std::vector<std::uint8_t> payloadOf(Bytes unit)
     return payload;
 }
 
+constexpr int sequenceParameterSet = 33;
+
+// What a parameter set declares; empty for another NAL unit.
 QSize sequenceParameterSetSize(Bytes unit)
 {
+    if (unit.size() < 2 || ((unit[0] >> 1) & 0x3F) != sequenceParameterSet)
+        return {};
     BitReader sps(payloadOf(unit));
     sps.skip(4); // video parameter set
     const int subLayers = int(sps.bits(3));
@@ -95,34 +59,62 @@ QSize sequenceParameterSetSize(Bytes unit)
                  int(std::min<std::uint64_t>(height, INT_MAX)));
 }
 
+QSize larger(QSize a, QSize b)
+{
+    return double(b.width()) * b.height() > double(a.width()) * a.height() ? b : a;
+}
+
 } // namespace
 
 QSize hevcPictureSize(Bytes configuration)
 {
-    constexpr int sequenceParameterSet = 33;
     std::size_t at = 22; // past the fixed fields, at the number of arrays of NAL units
     if (configuration.size() <= at)
         return {};
+    QSize largest;
     const int arrays = configuration[at++];
     for (int array = 0; array < arrays; ++array) {
         if (configuration.size() - at < 3)
-            return {};
-        const int type = configuration[at] & 0x3F;
+            break;
         const int units = configuration[at + 1] << 8 | configuration[at + 2];
         at += 3;
         for (int unit = 0; unit < units; ++unit) {
             if (configuration.size() - at < 2)
-                return {};
+                return largest;
             const std::size_t length = std::size_t(configuration[at] << 8 | configuration[at + 1]);
             at += 2;
             if (configuration.size() - at < length)
-                return {};
-            if (type == sequenceParameterSet)
-                return sequenceParameterSetSize(configuration.subspan(at, length));
+                return largest;
+            largest = larger(largest, sequenceParameterSetSize(configuration.subspan(at, length)));
             at += length;
         }
     }
-    return {};
+    return largest;
+}
+
+std::optional<QSize> hevcDataPictureSize(HeifItemData& data, int& units)
+{
+    const std::uint64_t size = data.size();
+    // A parameter set declares the picture's size within its first bytes.
+    constexpr std::size_t headBytes = 256;
+    QSize largest;
+    for (std::uint64_t at = 0; size - at >= 4; --units) {
+        if (units <= 0)
+            return std::nullopt;
+        const Bytes field = data.read(at, 4);
+        if (field.size() < 4)
+            break;
+        const std::uint64_t length =
+            std::uint64_t(field[0]) << 24 | field[1] << 16 | field[2] << 8 | field[3];
+        at += 4;
+        if (length > size - at)
+            break; // libheif refuses the data
+        largest =
+            larger(largest, sequenceParameterSetSize(data.read(
+                                at, std::size_t(std::min<std::uint64_t>(length, headBytes)))));
+        at += length;
+    }
+    return largest;
 }
 
 } // namespace quoralis

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 
+#include <new>
 #include <sys/stat.h>
 
 namespace quoralis {
@@ -97,12 +98,27 @@ PicturePreviewImage PictureLoader::preview(const QString& path, QSize box, const
         const QSize stored(header.width, header.height);
         preview.size = swapsSides(header.orientation) ? stored.transposed() : stored;
         preview.image = road->readPreview(box);
-    } catch (const AppError& error) {
-        preview.error = error.message();
-    } catch (const std::bad_alloc&) {
-        preview.error = AppError::outOfMemory().message();
+    } catch (...) {
+        preview.error = failureOf(path).message();
     }
     return preview;
+}
+
+AppError PictureLoader::failureOf(const QString& path)
+{
+    try {
+        throw;
+    } catch (const AppError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return AppError::outOfMemory();
+    } catch (const StopRequest::Stopped&) {
+        throw;
+    } catch (const std::exception& fault) {
+        return AppError::internalError(path, QString::fromLocal8Bit(fault.what()));
+    } catch (...) {
+        return AppError::internalError(path, QStringLiteral("unknown"));
+    }
 }
 
 } // namespace quoralis

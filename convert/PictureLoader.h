@@ -2,6 +2,7 @@
 
 #include "convert/FittedPicture.h"
 #include "convert/PictureRoad.h"
+#include "raster/AppError.h"
 #include "raster/StopRequest.h"
 
 #include <QImage>
@@ -36,6 +37,12 @@ public:
 
     // A preview within the box, under the same limits as a load. Throws only Stopped.
     static PicturePreviewImage preview(const QString& path, QSize box, const StopRequest& stop);
+
+    // What the user is told of a read of the picture that ended with the exception being
+    // handled: the program's own error as it is, and any other fault (a thread that could not be
+    // started, a library's own exception) as an internal error naming the picture. Call it only
+    // inside a catch block; a StopRequest::Stopped is no failure and is thrown on.
+    static AppError failureOf(const QString& path);
 
     // Whether the file's name has an extension that one of the roads takes.
     static bool reads(const QString& path);

@@ -31,8 +31,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object)
         return new AccessibleForm(static_cast<TForm*>(object));
     if (className == QLatin1String(TRxSlider::staticMetaObject.className()))
         return new AccessibleSlider(static_cast<TRxSlider*>(object));
+    // A notification, which screen readers speak as it shows; an alert they leave unsaid until
+    // the focus enters it.
     if (className == QLatin1String(Notice::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == QLatin1String(TCustomComboBox::staticMetaObject.className()))
         return new AccessibleComboBox(static_cast<TCustomComboBox*>(object));
     return nullptr;

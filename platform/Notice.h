@@ -12,9 +12,9 @@ class QPushButton;
 namespace quoralis {
 
 // A short message shown inside the window instead of a dialog: a line of text and one action
-// button. Screen readers announce it as it appears (an alert). It goes after a while, or with the
-// user's next action elsewhere in the window (a press, or a key other than Tab), but stays while
-// the pointer or the keyboard is on it.
+// button. Screen readers announce it as it appears (a notification). It goes after a while, or
+// with the user's next action elsewhere in the window (a press, or a key other than Tab), but
+// stays while the pointer or the keyboard is on it.
 class Notice : public QFrame {
     Q_OBJECT
 public:

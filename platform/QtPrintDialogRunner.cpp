@@ -1,12 +1,11 @@
 #include "platform/QtPrintDialogRunner.h"
 
 #include "platform/KeyboardReturn.h"
-#include "platform/LocalePaper.h"
 #include "platform/PrintPreviewDialog.h"
+#include "platform/PrinterPaper.h"
 #include "raster/Logging.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace quoralis {
 
@@ -15,8 +14,7 @@ bool QtPrintDialogRunner::run(const Request& request, Choices& choices, const Pa
     const KeyboardReturn afterwards(parent);
     // The default printer brings its own paper and printable area.
     QPrinter printer(QPrinter::HighResolution);
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setPageSize(localePaper());
+    usePrinterPaper(printer);
     printer.setDocName(request.document);
     qCInfo(lcWindow) << "printing on" << printer.printerName() << printer.pageLayout();
 

@@ -3,6 +3,7 @@
 #include "platform/Accessibility.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -53,6 +54,20 @@ TCustomComboBox::TCustomComboBox(QWidget* parent, const QString& name) : QComboB
         if (OnChange)
             OnChange(this);
     });
+    view()->installEventFilter(this);
+}
+
+bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt closes the dropped list on Escape but lets the key go on to the window's shortcuts; it
+    // is taken here, so that it closes the list and does nothing else.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel) && view()->isVisible()) {
+        event->accept();
+        hidePopup();
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TCustomComboBox::SetItemIndex(int index)

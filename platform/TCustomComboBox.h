@@ -32,6 +32,7 @@ public:
     void setOwnerDrawn(bool ownerDrawn, int itemHeight);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace quoralis::test {
 namespace {
@@ -120,6 +121,8 @@ TEST_F(DropTest, AFileWhoseNameIsNotUtf8LoadsAndAFolderIsNamed)
     EXPECT_TRUE(drop(form.get(), {QUrl::fromLocalFile(folder.path())}));
     EXPECT_EQ(fake.errors.messages,
               QStringList(AppError::folderNotPicture(folder.path()).message()));
+    // Qt lists no name that is not UTF-8, so the temporary folder cannot remove it.
+    EXPECT_EQ(::unlink(name.constData()), 0);
 }
 
 TEST_F(DropTest, ADroppedFileThatCannotBeReadShowsTheMessage)

@@ -161,6 +161,25 @@ TEST_F(KeyboardTest, EscapeQuitsAtOnceOnlyWhenNothingWouldBeLost)
     }
 }
 
+TEST_F(KeyboardTest, EscapeInAnOpenListClosesTheListOnly)
+{
+    next();
+    next();
+    for (QComboBox* list : std::initializer_list<QComboBox*>{form->ComboBox1, form->ColorBox1}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        list->setFocus();
+        list->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        // As the window system delivers it: to the window, which holds the keyboard.
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(fake.confirmations.asked, QStringList());
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
 TEST_F(KeyboardTest, UpAndDownPickTheKindAtStepOneAndTheSizeAtStepTwo)
 {
     next();
@@ -213,11 +232,11 @@ TEST_F(KeyboardTest, TheFocusMarkShowsOnlyWhileTheKeyboardIsInUse)
     key(Qt::Key_Tab);
     EXPECT_EQ(mark.target(), form->ImageNext);
 
-    // The size slider and the two lists show their focus the same way.
+    // The size slider, the two lists and Print show their focus the same way.
     next();
     next();
-    for (QWidget* input :
-         std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1, form->ComboBox1}) {
+    for (QWidget* input : std::initializer_list<QWidget*>{form->ScrollBar1, form->ColorBox1,
+                                                          form->ComboBox1, form->ImagePrint}) {
         input->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(mark.target(), input) << input->objectName().toStdString();
         const QRect place = input->geometry();

@@ -75,7 +75,7 @@ TEST_F(MakeTest, AWordAfterMakeSaysWhereTheStampWentAndShowsItInItsFolder)
     EXPECT_EQ(notice.actionButton()->text(), "Show in folder");
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(form->savedNotice);
     ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(spoken->role(), QAccessible::AlertMessage) << "a screen reader announces it";
+    EXPECT_EQ(spoken->role(), QAccessible::Notification) << "a screen reader announces it";
     EXPECT_EQ(spoken->text(QAccessible::Name), notice.text());
 
     QTest::keyClick(form.get(), Qt::Key_Tab);

@@ -160,6 +160,11 @@ TEST_F(WindowTest, ARightClickOnTheBackgroundOffersMinimiseAndClose)
     form->showNormal();
     EXPECT_EQ(windowMenuOpenedOn(form->ImageNext), QStringList());
     EXPECT_EQ(form->WizardStep, 0);
+
+    // Close is Cancel: the window goes at once.
+    ASSERT_TRUE(windowMenuOpenedOn(form->text1).contains("Close"));
+    windowMenuEntry("Close")->trigger();
+    EXPECT_FALSE(form->isVisible());
 }
 
 } // namespace

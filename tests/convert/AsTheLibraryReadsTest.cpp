@@ -163,5 +163,18 @@ TEST_F(AsTheLibraryReadsTest, EverySampleFormatLoads)
     }
 }
 
+TEST_F(AsTheLibraryReadsTest, AFloatingPointPictureOverQtsOwnAllocationLimitLoads)
+{
+    // 16 bytes a pixel, 139 MB decoded: over the 128 MiB Qt's readers take by default, far under
+    // the program's limits.
+    PictureFiles files(folder.path());
+    QImage picture(3000, 2900, QImage::Format_RGB888);
+    picture.fill(QColor(200, 40, 90));
+    ASSERT_TRUE(files.magick({"-size", "3000x2900", "xc:rgb(200,40,90)", "-depth", "32", "-define",
+                              "quantum:format=floating-point", "-alpha", "opaque", "-compress",
+                              "zip", "@float.tif"}));
+    EXPECT_TRUE(closeTo(PictureLoader::load(files.path("float.tif")), fittedUpright(picture), 1));
+}
+
 } // namespace
 } // namespace quoralis::test

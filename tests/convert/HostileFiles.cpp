@@ -223,7 +223,7 @@ const CodedPicture& codedPicture(const QImage& picture)
     return coded;
 }
 
-QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
+QByteArray hevcParameterSetDeclaring(std::uint32_t width, std::uint32_t height)
 {
     QList<bool> bits;
     const auto put = [&](std::uint64_t value, int count) {
@@ -261,12 +261,50 @@ QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
         unit += char(byte);
         zeros = byte == 0 ? zeros + 1 : 0;
     }
+    return unit;
+}
+
+QByteArray hevcConfiguration(const QList<std::pair<int, QByteArray>>& arrays)
+{
     QByteArray configuration(22, 0);
     configuration[0] = 1;
     configuration[21] = 3; // four-byte lengths
-    configuration += char(1) + QByteArray(1, char(0x80 | 33)) + bigEndian(1, 2) +
-                     bigEndian(std::uint32_t(unit.size()), 2) + unit;
+    configuration += char(arrays.size());
+    for (const auto& [type, unit] : arrays)
+        configuration += QByteArray(1, char(0x80 | type)) + bigEndian(1, 2) +
+                         bigEndian(std::uint32_t(unit.size()), 2) + unit;
     return box("hvcC", configuration);
+}
+
+QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height)
+{
+    return hevcConfiguration({{33, hevcParameterSetDeclaring(width, height)}});
+}
+
+QByteArray av1SequenceHeaderDeclaring(std::uint32_t width, std::uint32_t height)
+{
+    // A reduced still-picture header: profile 0, level 31, sixteen bits a side, a stop bit.
+    std::uint64_t bits = 0;
+    int count = 0;
+    for (const auto& [value, length] : {std::pair<std::uint64_t, int>{0b00011, 5},
+                                        {31, 5},
+                                        {15, 4},
+                                        {15, 4},
+                                        {width - 1, 16},
+                                        {height - 1, 16},
+                                        {1, 1}}) {
+        bits = bits << length | value;
+        count += length;
+    }
+    QByteArray header;
+    for (int shift = (count + 7) / 8 * 8 - count, at = count + shift - 8; at >= 0; at -= 8)
+        header += char((bits << shift) >> at & 0xFF);
+    return QByteArray(1, char(1 << 3 | 2)) + char(header.size()) + header; // sized, of type 1
+}
+
+QByteArray av1Configuration(const QByteArray& units)
+{
+    return box("av1C", QByteArray("\x81\x00\x0c\x00", 4) + units);
 }
 
 QByteArray HeifFile::build() const

@@ -64,8 +64,18 @@ struct CodedPicture {
     QSize size;
 };
 const CodedPicture& codedPicture(const QImage& picture);
+// A sequence parameter set (a NAL unit, cut short after the picture's size) declaring pictures
+// of that size.
+QByteArray hevcParameterSetDeclaring(std::uint32_t width, std::uint32_t height);
+// An "hvcC" box holding each NAL unit in an array of its own, of the unit type given.
+QByteArray hevcConfiguration(const QList<std::pair<int, QByteArray>>& arrays);
 // An "hvcC" box whose only parameter set declares pictures of that size.
 QByteArray hevcConfigurationDeclaring(std::uint32_t width, std::uint32_t height);
+
+// An AV1 sequence header (an OBU) declaring pictures of that size, and an "av1C" box holding
+// such OBUs.
+QByteArray av1SequenceHeaderDeclaring(std::uint32_t width, std::uint32_t height);
+QByteArray av1Configuration(const QByteArray& units = {});
 
 // A HEIF file put together from its parts. The properties are the "ipco" boxes; the items'
 // data go into "mdat" in order, located by an "iloc" box.

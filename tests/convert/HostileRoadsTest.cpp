@@ -183,18 +183,53 @@ TEST_F(HostileRoadsTest, AHeifPictureIsDecodedAtTheSizeItsParameterSetDeclares)
                             std::size_t(coded.configuration.size()))
                       .subspan(8)),
               QSize(64, 64));
-    const auto declaring = [&](std::uint32_t width, std::uint32_t height) {
+    const auto coding = [&](const QByteArray& configuration, const QByteArray& before = {}) {
         HeifFile heif;
-        heif.items = {{1, "hvc1", coded.data}};
-        heif.properties = {hevcConfigurationDeclaring(width, height), ispe(64, 64)};
+        heif.items = {{1, "hvc1", before + coded.data}};
+        heif.properties = {configuration, ispe(64, 64)};
+        heif.associations = {ipma({{1, {1, 2}}})};
+        return heif.build();
+    };
+    // libheif hands the decoder every NAL unit of the configuration, then those of the data.
+    const QByteArray large = hevcParameterSetDeclaring(20000, 20000);
+    expectOutcomes({
+        {"20000 × 20000 behind a size property of 64 × 64",
+         file("coded.heic", coding(hevcConfigurationDeclaring(20000, 20000))),
+         tooLarge("coded.heic", 20000, 20000)},
+        {"12000 × 12000 behind a size property of 64 × 64",
+         file("work.heic", coding(hevcConfigurationDeclaring(12000, 12000))), excess},
+        {"a parameter set of 20000 × 20000 after one of 64 × 64",
+         file("second.heic",
+              coding(hevcConfiguration({{33, hevcParameterSetDeclaring(64, 64)}, {33, large}}))),
+         tooLarge("second.heic", 20000, 20000)},
+        {"a parameter set of 20000 × 20000 in an array of another type",
+         file("mistyped.heic", coding(hevcConfiguration({{34, large}}))),
+         tooLarge("mistyped.heic", 20000, 20000)},
+        {"a parameter set of 20000 × 20000 in the picture's data",
+         file("inband.heic",
+              coding(coded.configuration, bigEndian32(std::uint32_t(large.size())) + large)),
+         tooLarge("inband.heic", 20000, 20000)},
+    });
+}
+
+TEST_F(HostileRoadsTest, AnAvifPictureIsDecodedAtTheSizeItsSequenceHeaderDeclares)
+{
+    // libheif hands the decoder the OBUs of the configuration, then those of the data.
+    const QByteArray large = av1SequenceHeaderDeclaring(20000, 20000);
+    const auto coding = [&](const QByteArray& configuration, const QByteArray& data) {
+        HeifFile heif;
+        heif.items = {{1, "av01", data}};
+        heif.properties = {configuration, ispe(64, 64)};
         heif.associations = {ipma({{1, {1, 2}}})};
         return heif.build();
     };
     expectOutcomes({
-        {"20000 × 20000 behind a size property of 64 × 64",
-         file("coded.heic", declaring(20000, 20000)), tooLarge("coded.heic", 20000, 20000)},
-        {"12000 × 12000 behind a size property of 64 × 64",
-         file("work.heic", declaring(12000, 12000)), excess},
+        {"20000 × 20000 in the configuration",
+         file("coded.avif", coding(av1Configuration(large), {})),
+         tooLarge("coded.avif", 20000, 20000)},
+        {"20000 × 20000 in the picture's data",
+         file("inband.avif", coding(av1Configuration(), large)),
+         tooLarge("inband.avif", 20000, 20000)},
     });
 }
 

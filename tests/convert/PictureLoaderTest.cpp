@@ -224,6 +224,10 @@ TEST_F(HostileLoadTest, NamesThatAreNotUtf8OpenAndShowReadably)
     const QString message = errorOf([&] { PictureLoader::load(damaged); });
     EXPECT_TRUE(message.contains(QStringLiteral("da\uFFFDo.png"))) << message.toStdString();
     EXPECT_NE(message, AppError::cannotOpenFile(damaged).message());
+    // Qt lists no name that is not UTF-8, so the temporary folder cannot remove them.
+    EXPECT_EQ(::unlink((subfolder + "/se\361al.bmp").constData()), 0);
+    EXPECT_EQ(::rmdir(subfolder.constData()), 0);
+    EXPECT_EQ(::unlink((base + "/da\xF1o.png").constData()), 0);
 }
 
 TEST_F(HostileLoadTest, AKilledLoadLeavesNoTemporaryFile)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace quoralis::test {
 namespace {
@@ -154,6 +155,8 @@ TEST_F(CommandLineEndToEndTest, APhotoWhoseNameIsNotUtf8FillsThePreview)
     EXPECT_GT(previewAt(60, 125).blue(), 200);
     program.kill();
     program.waitForFinished();
+    // Qt lists no name that is not UTF-8, so the temporary folder cannot remove it.
+    EXPECT_EQ(::unlink(name.constData()), 0);
 }
 
 } // namespace

@@ -132,6 +132,12 @@ bool CupsSession::command(const QString& program, const QStringList& arguments)
            process.exitCode() == 0 && !process.readAllStandardOutput().contains("not running");
 }
 
+bool CupsSession::setDefaultPaper(const QString& size)
+{
+    return command(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QLatin1String(printer),
+                                               QStringLiteral("-o"), "PageSize=" + size});
+}
+
 QStringList CupsSession::waitForPrinted(std::chrono::seconds timeout)
 {
     const QDir printed(m_folder.filePath(QStringLiteral("printed")));

@@ -28,6 +28,9 @@ public:
     // CUPS_SERVER, which points clients at this server.
     QProcessEnvironment environment() const;
 
+    // Sets up the printer for paper of another size, such as "Letter" (its PPD's name for it).
+    bool setDefaultPaper(const QString& size);
+
     // Waits until the printer has printed everything it was given; the PDFs it made.
     QStringList waitForPrinted(std::chrono::seconds timeout = std::chrono::seconds(60));
 

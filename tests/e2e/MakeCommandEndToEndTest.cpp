@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -87,7 +88,10 @@ TEST_F(MakeCommandEndToEndTest, MistakesInTheArgumentsAreUsageErrors)
     for (const QStringList& arguments : mistakes) {
         const Outcome outcome = run(arguments);
         EXPECT_EQ(outcome.code, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(outcome.errors.contains("Usage: quoralis"))
+        // One line, which points to the help.
+        EXPECT_TRUE(outcome.errors.startsWith("quoralis make: ") &&
+                    outcome.errors.endsWith(" (see quoralis make --help)\n") &&
+                    outcome.errors.count('\n') == 1)
             << arguments.join(' ').toStdString() << ": " << outcome.errors.toStdString();
     }
     // What only the fonts can tell is refused the same way, with what would fit.
@@ -112,6 +116,32 @@ TEST_F(MakeCommandEndToEndTest, ABatchGoesOnPastADamagedPhoto)
     EXPECT_EQ(filesIn("stamps"),
               QStringList({"first-stamp.jpg", "second-stamp.jpg", "third-stamp.jpg"}));
     for (const QString& stamp : filesIn("stamps"))
+        EXPECT_TRUE(isWholeStamp(folder.filePath("stamps/" + stamp))) << stamp.toStdString();
+}
+
+// Every type of picture the window reads, made into a stamp with no display.
+TEST_F(MakeCommandEndToEndTest, EveryPictureTypeTheWindowReads)
+{
+    const QString photos[] = {
+        corpusPath("libjpeg-turbo/testimages/testorig.jpg"),
+        corpusPath("bmpsuite/g/rgb24.bmp"),
+        dataPath("fuzz/metadata/exif-orientation-6.png"),
+        dataPath("fuzz/metadata/exif-orientation-6.webp"),
+        dataPath("fuzz/chunks/rgb-8x8.tif"),
+        dataPath("fuzz/metadata/display-p3.heic"),
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir("stamps"));
+    QStringList arguments = {"make", "-o", "stamps"};
+    for (const QString& photo : photos) {
+        const QString type = QFileInfo(photo).suffix();
+        arguments << folder.filePath(type + '.' + type);
+        ASSERT_TRUE(QFile::copy(photo, arguments.back())) << photo.toStdString();
+    }
+    const Outcome outcome = run(arguments);
+    EXPECT_EQ(outcome.code, 0) << outcome.errors.toStdString();
+    const QStringList stamps = filesIn("stamps");
+    EXPECT_EQ(size_t(stamps.size()), std::size(photos));
+    for (const QString& stamp : stamps)
         EXPECT_TRUE(isWholeStamp(folder.filePath("stamps/" + stamp))) << stamp.toStdString();
 }
 

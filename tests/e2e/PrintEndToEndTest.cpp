@@ -31,6 +31,8 @@ TEST(PrintEndToEndTest, CtrlPPrintsAFullSheetThroughTheDesktopsPrinter)
     CupsSession cups;
     if (!cups.problem().isEmpty())
         GTEST_SKIP() << "no CUPS printer to print on: " << cups.problem().toStdString();
+    // The printer holds Letter, which neither Qt's default nor the test's locale would give.
+    ASSERT_TRUE(cups.setDefaultPaper("Letter"));
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("QUORALIS_CORPUS_DIR") +
                                 "/libjpeg-turbo/testimages/testorig.jpg",
@@ -60,9 +62,9 @@ TEST(PrintEndToEndTest, CtrlPPrintsAFullSheetThroughTheDesktopsPrinter)
     const QStringList printed = cups.waitForPrinted();
     ASSERT_EQ(printed.size(), 1);
     const QString info = SheetRender::run("pdfinfo", {printed.front()});
-    EXPECT_TRUE(info.contains("595 x 842 pts")) << info.toStdString();
-    // A full sheet of A4, each stamp inked to its outline's extent at its true size, but for the
-    // blur of two JPEG encodings (Qt's, and the PDF printer's own) around its edge: within a
+    EXPECT_TRUE(info.contains("612 x 792 pts")) << info.toStdString();
+    // A full sheet of Letter, each stamp inked to its outline's extent at its true size, but for
+    // the blur of two JPEG encodings (Qt's, and the PDF printer's own) around its edge: within a
     // quarter of a millimetre.
     const QRect inked = inkedExtent();
     int stamps = 0;

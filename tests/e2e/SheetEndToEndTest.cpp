@@ -381,6 +381,16 @@ TEST_F(SheetEndToEndTest, ASheetGoesToACupsPrinter)
     ASSERT_FALSE(missing.errorLines.isEmpty());
     EXPECT_EQ(missing.errorLines.last(), "quoralis sheet: there is no printer named NoSuchPrinter");
 
+    // Without --paper the sheet is on the paper the printer is set up for; --paper overrides it.
+    ASSERT_TRUE(cups.setDefaultPaper("Letter"));
+    const Outcome onItsPaper = sheet(
+        {"--printer", CupsSession::printer, folder.filePath("stamp.jpg")}, cups.environment());
+    ASSERT_EQ(onItsPaper.code, 0) << onItsPaper.errorLines.join('\n').toStdString();
+    const QStringList letter = cups.waitForPrinted();
+    ASSERT_EQ(letter.size(), 1);
+    EXPECT_EQ(pdfPageSize(letter.front()), "612 x 792 pts");
+    QFile::remove(letter.front());
+
     const Outcome outcome = sheet({"--paper", "a4", "--fill", "--printer", CupsSession::printer,
                                    folder.filePath("stamp.jpg")},
                                   cups.environment());
