@@ -379,6 +379,10 @@ Befehle:
             <numerusform>%n von %1 Fotos sind fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (siehe quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

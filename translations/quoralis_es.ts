@@ -380,6 +380,10 @@ Comandos:
             <numerusform>%n fotos de %1 han fallado</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (consulte quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

@@ -379,6 +379,10 @@ Commandes&#xa0;:
             <numerusform>%n photos sur %1 ont échoué</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (voir quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

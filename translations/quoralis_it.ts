@@ -379,6 +379,10 @@ Comandi:
             <numerusform>%n foto su %1 non sono riuscite</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (vedi quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

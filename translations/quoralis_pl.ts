@@ -381,6 +381,10 @@ Polecenia:
             <numerusform>Nie powiodło się %n z %1 zdjęć</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (zob. quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

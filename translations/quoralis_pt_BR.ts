@@ -380,6 +380,10 @@ Comandos:
             <numerusform>%n de %1 fotos falharam</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (veja quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

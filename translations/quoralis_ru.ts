@@ -381,6 +381,10 @@ Commands:
             <numerusform>Не удалось обработать %n фотографий из %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (см. quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>

@@ -381,6 +381,10 @@ Commands:
             <numerusform>Не вдалося обробити %n фотографій з %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 (see quoralis make --help)</source>
+        <translation>%1 (див. quoralis make --help)</translation>
+    </message>
 </context>
 <context>
     <name>MakeOptions</name>
