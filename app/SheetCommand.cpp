@@ -194,19 +194,20 @@ int SheetCommand::run() const
 
 int SheetCommand::execute(const QStringList& arguments)
 {
-    ignoreFileSizeSignal();
-    // Started before the arguments are read, so that their mistakes are told in the user's
-    // language; it needs no display.
-    const HeadlessApplication application;
-    const SheetCommand command = parse(arguments);
-    if (command.action == ShowHelp) {
-        std::fputs(qPrintable(usage()), stdout);
-        return 0;
-    }
-    if (command.action == Refuse) {
+    SheetCommand command = parse(arguments);
+    if (command.action != Run) {
+        // Told in the user's language: read again once an application of text alone speaks it.
+        const HeadlessApplication text(HeadlessApplication::Text);
+        command = parse(arguments);
+        if (command.action == ShowHelp) {
+            std::fputs(qPrintable(usage()), stdout);
+            return 0;
+        }
         complain(tr("%1 (see quoralis sheet --help)").arg(command.problem));
         return 2;
     }
+    ignoreFileSizeSignal();
+    const HeadlessApplication application;
     return command.run();
 }
 

@@ -264,8 +264,7 @@ void TForm1::ImageHelpClick()
 {
     const QStringList folders =
         HelpDocuments::folders(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    const QString document =
-        HelpDocuments::locate(WizardStep, folders, ProgramLanguage::current());
+    const QString document = HelpDocuments::locate(WizardStep, folders, ProgramLanguage::current());
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (document.isEmpty())
         throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);

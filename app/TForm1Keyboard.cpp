@@ -134,11 +134,9 @@ void TForm1::DescribeComponents()
 {
     using Word = ArtworkTexts::Word;
     const std::pair<TImage*, Word> buttons[] = {
-        {ImageHelp, Word::Help},          {ImageBack, Word::Back},
-        {btnBackGray, Word::Back},        {ImageNext, Word::Next},
-        {btnNextGray, Word::Next},        {ImageCancel, Word::Cancel},
-        {ImageBottom, Word::Make},        {btnBottomOff, Word::Make},
-        {ImageChoose, Word::ChoosePicture},
+        {ImageHelp, Word::Help},   {ImageBack, Word::Back},    {btnBackGray, Word::Back},
+        {ImageNext, Word::Next},   {btnNextGray, Word::Next},  {ImageCancel, Word::Cancel},
+        {ImageBottom, Word::Make}, {btnBottomOff, Word::Make}, {ImageChoose, Word::ChoosePicture},
     };
     for (auto [button, word] : buttons) {
         button->AccessibleRole = QAccessible::PushButton;

@@ -80,10 +80,10 @@ void TForm1::showCaptionNotes()
     const CaptionLeftOff leftOff = CaptionLeftOff::of(Edit1->Text(), m_caption.text);
     Edit1->SetMutedRange(leftOff.start, leftOff.length, leftOffText);
     // Counted in the plural forms of the user's language; English keeps its own singular.
-    const QString characters =
-        leftOff.characters == 0   ? QString()
-        : leftOff.characters == 1 ? tr("1 character does not fit")
-                                  : tr("%n characters do not fit", nullptr, leftOff.characters);
+    const QString characters = leftOff.characters == 0 ? QString()
+                               : leftOff.characters == 1
+                                   ? tr("1 character does not fit")
+                                   : tr("%n characters do not fit", nullptr, leftOff.characters);
     setNoteText(captionNote, characters);
     captionNote->setVisible(captionShown && !characters.isEmpty());
     describe(Edit1, characters);

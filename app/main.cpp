@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "assets/Artwork.h"
 #include "convert/WritableTarget.h"
+#include "platform/HeadlessApplication.h"
 #include "platform/QtDesktopServices.h"
 #include "platform/ScaleFactor.h"
 #include "raster/Logging.h"
@@ -35,13 +36,11 @@ int main(int argc, char** argv)
     const QStringList given = argumentsOf(argc, argv);
     CommandLine line = CommandLine::parse(given);
     if (line.action == CommandLine::ShowHelp || line.action == CommandLine::Refuse) {
-        // Told in the user's language, which needs an application but no window system.
-        const QCoreApplication core(argc, argv);
-        quoralis::ProgramLanguage::install();
+        // Told in the user's language: read again once an application of text alone speaks it.
+        const quoralis::HeadlessApplication text(quoralis::HeadlessApplication::Text);
         line = CommandLine::parse(given);
         if (line.action == CommandLine::ShowHelp) {
-            std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())),
-                       stdout);
+            std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())), stdout);
             return 0;
         }
         std::fprintf(stderr, "quoralis: %s\n%s", qPrintable(line.problem),

@@ -30,8 +30,7 @@ AppError AppError::jpegError(int code)
 
 AppError AppError::unknownExtension(const QString& extensionWithoutDot)
 {
-    return AppError(
-        tr("Unknown picture file extension (.%1)").arg(extensionWithoutDot));
+    return AppError(tr("Unknown picture file extension (.%1)").arg(extensionWithoutDot));
 }
 
 AppError AppError::notABitmap()
@@ -41,8 +40,8 @@ AppError AppError::notABitmap()
 
 AppError AppError::pictureNotReadable(const QString& path, const QString& formatName)
 {
-    return AppError(tr("Cannot read the picture %1: it is damaged or not a %2 file.")
-                        .arg(path, formatName));
+    return AppError(
+        tr("Cannot read the picture %1: it is damaged or not a %2 file.").arg(path, formatName));
 }
 
 AppError AppError::pictureTooLarge(long long width, long long height, const QString& path)
@@ -67,43 +66,40 @@ AppError AppError::outOfMemory()
 AppError AppError::helpNotFound(const QString& name, const QStringList& folders)
 {
     return AppError(tr("The help document %1 could not be found. It was looked for "
-                                   "in these folders:\n%2")
+                       "in these folders:\n%2")
                         .arg(name, folders.join(QLatin1Char('\n'))));
 }
 
 AppError AppError::helpNotOpened(const QString& path)
 {
     return AppError(tr("The help document %1 could not be opened: no program for PDF "
-                                   "documents was found. Install a PDF viewer, or open the "
-                                   "document yourself.")
+                       "documents was found. Install a PDF viewer, or open the "
+                       "document yourself.")
                         .arg(path));
 }
 
 AppError AppError::libraryNotLoaded(const QString& path, const QString& library)
 {
-    return AppError(
-        tr("Cannot read the picture %1: the library that reads it, %2, could not be "
+    return AppError(tr("Cannot read the picture %1: the library that reads it, %2, could not be "
                        "loaded.")
-            .arg(path, library));
+                        .arg(path, library));
 }
 
 AppError AppError::folderNotPicture(const QString& path)
 {
-    return AppError(
-        tr("Cannot open %1: it is a folder, not a picture file.").arg(path));
+    return AppError(tr("Cannot open %1: it is a folder, not a picture file.").arg(path));
 }
 
 AppError AppError::excessData()
 {
     return AppError(tr("The file holds far more data than its picture can use: it "
-                                   "is damaged, or not a picture."));
+                       "is damaged, or not a picture."));
 }
 
 AppError AppError::internalError(const QString& path, const QString& what)
 {
-    return AppError(
-        tr("Quoralis could not read the picture %1: an internal error occurred (%2).")
-            .arg(path, what));
+    return AppError(tr("Quoralis could not read the picture %1: an internal error occurred (%2).")
+                        .arg(path, what));
 }
 
 AppError AppError::internalError(const QString& what)

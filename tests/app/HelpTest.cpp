@@ -108,7 +108,8 @@ TEST(HelpDocumentsTest, TheGuideOfTheUsersLanguageComesFirst)
     writeFile(installed + "/de/help_1.pdf", "%PDF");
     writeFile(installed + "/help_2.pdf", "%PDF");
 
-    const QStringList folders = HelpDocuments::folders(tree.filePath("here"), tree.filePath("usr/bin"));
+    const QStringList folders =
+        HelpDocuments::folders(tree.filePath("here"), tree.filePath("usr/bin"));
     EXPECT_EQ(HelpDocuments::locate(0, folders, "de"),
               QFileInfo(installed + "/de/help_1.pdf").canonicalFilePath());
     EXPECT_EQ(HelpDocuments::locate(1, folders, "de"),

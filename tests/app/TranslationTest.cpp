@@ -1,7 +1,7 @@
 #include "app/TForm1.h"
 #include "platform/TEdit.h"
-#include "platform/TFontComboBox.h"
 #include "platform/TFileDialog.h"
+#include "platform/TFontComboBox.h"
 #include "tests/support/FakeServices.h"
 #include "translations/ProgramLanguage.h"
 
@@ -51,7 +51,8 @@ TEST_F(PseudoLanguageTest, NoTextOfTheWindowIsLeftInEnglish)
     for (QWidget* widget : std::as_const(widgets)) {
         if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget)) {
             check(widget, QStringLiteral("name"), accessible->text(QAccessible::Name));
-            check(widget, QStringLiteral("description"), accessible->text(QAccessible::Description));
+            check(widget, QStringLiteral("description"),
+                  accessible->text(QAccessible::Description));
         }
         check(widget, QStringLiteral("tooltip"), widget->toolTip());
         if (auto* label = qobject_cast<QLabel*>(widget))

@@ -44,14 +44,15 @@ protected:
     void clickAt(int x, int y) { session.click(origin.x() + x, origin.y() + y); }
 
     // Whether the window shows the generator's German picture of that name with its top-left
-    // corner at the place given.
-    bool showsGerman(const QString& name, int left, int top)
+    // corner at the place given: the whole picture, or the part of it given.
+    bool showsGerman(const QString& name, int left, int top, QRect part = QRect())
     {
-        const QImage picture =
+        QImage picture =
             QImage(germanArtwork.filePath(name + ".png")).convertToFormat(QImage::Format_RGB32);
-        const QImage shown = session.screenshot().copy(QRect(origin + QPoint(left, top),
-                                                             picture.size()));
-        return !picture.isNull() && shown == picture;
+        if (part.isNull())
+            part = picture.rect();
+        const QImage shown = session.screenshot().copy(part.translated(origin + QPoint(left, top)));
+        return !picture.isNull() && shown == picture.copy(part);
     }
 
     QString inGerman(const char* context, const char* text) const
@@ -65,7 +66,8 @@ TEST_F(TranslatedRoadEndToEndTest, GermanPicturesGermanDialogsAndTheSameStamp)
 {
     EXPECT_TRUE(showsGerman("text1", 32, 88));
     EXPECT_TRUE(showsGerman("btnNext", 210, 341));
-    EXPECT_TRUE(showsGerman("btnBottomOff", 456 + 4, 320 + 3));
+    // The oval's words; the window's outline cuts its corner.
+    EXPECT_TRUE(showsGerman("btnBottomOff", 456 + 4, 320 + 3, QRect(20, 20, 130, 80)));
 
     clickAt(210 + 40, 341 + 16);
     ASSERT_TRUE(XvfbSession::waitFor([&] { return showsGerman("text2", 32, 88); }));
@@ -95,9 +97,8 @@ TEST_F(TranslatedRoadEndToEndTest, GermanPicturesGermanDialogsAndTheSameStamp)
     // The same stamp from the English program, and its messages in German.
     QProcess command;
     command.setWorkingDirectory(folder.path());
-    command.start(QStringLiteral(QUORALIS_BINARY),
-                  {"make", "--kind", "bleed", "--caption", "Hallo", "-o", "command.jpg",
-                   "photo.jpg"});
+    command.start(QStringLiteral(QUORALIS_BINARY), {"make", "--kind", "bleed", "--caption", "Hallo",
+                                                    "-o", "command.jpg", "photo.jpg"});
     ASSERT_TRUE(command.waitForFinished(60000));
     ASSERT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
     QFile window(folder.filePath("window.jpg")), made(folder.filePath("command.jpg"));

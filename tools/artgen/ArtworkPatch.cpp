@@ -1,6 +1,5 @@
 #include "tools/artgen/ArtworkPatch.h"
 
-
 #include <algorithm>
 
 namespace quoralis::artgen {

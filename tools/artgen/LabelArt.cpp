@@ -81,16 +81,15 @@ QImage twoLineInstruction(const QFont& firstFont)
     useSmoothRendering(painter);
     drawInstructionLine(painter, ArtworkTexts::text(ArtworkTexts::EnterCaption), firstFont, 0,
                         Text3FirstLineHeight);
-    const FittedText second =
-        TextFit::fit(ArtworkTexts::text(ArtworkTexts::WhenDone),
-                     {.width = Text3Width,
-                      .height = qreal(Text3Height - Text3FirstLineHeight),
-                      .pixelSize = firstFont.pixelSize() - 1,
-                      .smallestSize = SmallLabelSmallestSize,
-                      .family = NarrowFamily,
-                      .placement = Placement::Line,
-                      .shrinkBeforeCondensing = true},
-                     QStringLiteral("text3"));
+    const FittedText second = TextFit::fit(ArtworkTexts::text(ArtworkTexts::WhenDone),
+                                           {.width = Text3Width,
+                                            .height = qreal(Text3Height - Text3FirstLineHeight),
+                                            .pixelSize = firstFont.pixelSize() - 1,
+                                            .smallestSize = SmallLabelSmallestSize,
+                                            .family = NarrowFamily,
+                                            .placement = Placement::Line,
+                                            .shrinkBeforeCondensing = true},
+                                           QStringLiteral("text3"));
     drawInstructionLine(painter, second.lines.front(), second.font, Text3FirstLineHeight,
                         Text3Height - Text3FirstLineHeight);
     return image;
@@ -136,14 +135,14 @@ QImage sizeLabel()
     for (const QChar letter : letters)
         if (!letter.isSpace())
             letterFits.push_back({QString(letter),
-                             {.width = SizeLabelWidth - 2.0,
-                              .height = pitch - 1,
-                              .pixelSize = SizeLetterPixelSize,
-                              .smallestSize = SizeLetterSmallestSize,
-                              .bold = true,
-                              .family = NarrowFamily},
-                             QStringLiteral("imgSize"),
-                             false});
+                                  {.width = SizeLabelWidth - 2.0,
+                                   .height = pitch - 1,
+                                   .pixelSize = SizeLetterPixelSize,
+                                   .smallestSize = SizeLetterSmallestSize,
+                                   .bold = true,
+                                   .family = NarrowFamily},
+                                  QStringLiteral("imgSize"),
+                                  false});
     TextFit::list(letters);
     const QFont font = letterFits.empty() ? QFont() : TextFit::fit(letterFits).front().font;
     for (int i = 0; i < letters.size(); ++i)
@@ -229,10 +228,10 @@ PictureList LabelArt::draw()
     });
 
     return {
-        {QStringLiteral("text1"), instruction(Text1Width, Text1Height,
-                                              instructions[0].lines.front(), instructionFont)},
-        {QStringLiteral("text2"), instruction(Text2Width, Text2Height,
-                                              instructions[1].lines.front(), instructionFont)},
+        {QStringLiteral("text1"),
+         instruction(Text1Width, Text1Height, instructions[0].lines.front(), instructionFont)},
+        {QStringLiteral("text2"),
+         instruction(Text2Width, Text2Height, instructions[1].lines.front(), instructionFont)},
         {QStringLiteral("text3"), twoLineInstruction(instructionFont)},
         {QStringLiteral("imgCaption"), smallLabel(CaptionLabelWidth, labels[0])},
         {QStringLiteral("imgFont"), smallLabel(FontLabelWidth, labels[1])},

@@ -271,14 +271,14 @@ QImage drawBar(const BarShape& shape, const BarLook& look, Relief relief, const 
 }
 
 void addTealButton(PictureList& pictures, const QString& name, const BarShape& shape,
-                   ArtworkTexts::Word word, Glyph glyph, const QColor& hover,
-                   const QColor& pressed, bool smallerWhenPressed)
+                   ArtworkTexts::Word word, Glyph glyph, const QColor& hover, const QColor& pressed,
+                   bool smallerWhenPressed)
 {
     const FittedText text =
         fitLabel(ArtworkTexts::capitals(word), glyph, shape, LabelPixelSize, SansFamily, name);
     pictures.push_back({name, drawBar(shape, TealLook, Relief::Raised, {text, glyph, White})});
-    pictures.push_back(
-        {name + QStringLiteral("On"), drawBar(shape, TealLook, Relief::Raised, {text, glyph, hover})});
+    pictures.push_back({name + QStringLiteral("On"),
+                        drawBar(shape, TealLook, Relief::Raised, {text, glyph, hover})});
     pictures.push_back({name + QStringLiteral("Click"),
                         drawBar(shape, TealLook, Relief::Pressed,
                                 {smallerWhenPressed ? smaller(text) : text, glyph, pressed})});

@@ -54,8 +54,7 @@ bool inkFits(const QFont& font, const QStringList& lines, const TextRoom& room)
                 ? lineBaseline(font, 0, height)
                 : std::round(top + i * (capHeight + TextFit::lineGap(font)) + capHeight);
         const QRectF ink = metrics.tightBoundingRect(lines[i]);
-        if (baseline + ink.top() < -InkTolerance ||
-            baseline + ink.bottom() > height + InkTolerance)
+        if (baseline + ink.top() < -InkTolerance || baseline + ink.bottom() > height + InkTolerance)
             return false;
     }
     return true;
@@ -180,7 +179,8 @@ std::vector<FittedText> TextFit::fit(const std::vector<Request>& requests)
             misfits << QStringLiteral("%1: \"%2\" holds letters the typeface lacks")
                            .arg(request.where, request.text);
         else if (!layout(smallest, request.text, request.room, 1) &&
-                 !(request.room.twoLineHeight > 0 && layout(smallest, request.text, request.room, 2)))
+                 !(request.room.twoLineHeight > 0 &&
+                   layout(smallest, request.text, request.room, 2)))
             misfits << QStringLiteral("%1: \"%2\" does not fit %3 × %4 pixels, even at %5 pixels "
                                       "in %6")
                            .arg(request.where, request.text)
@@ -207,7 +207,8 @@ void TextFit::drawCapitals(QPainter& painter, const QRectF& box, const FittedTex
     }
     const qreal capHeight = QFontMetricsF(text.font).capHeight();
     const qreal pitch = capHeight + lineGap(text.font);
-    const qreal top = box.top() + (box.height() - blockHeight(text.font, int(text.lines.size()))) / 2;
+    const qreal top =
+        box.top() + (box.height() - blockHeight(text.font, int(text.lines.size()))) / 2;
     for (qsizetype i = 0; i < text.lines.size(); ++i)
         drawCentredCapitals(painter, QRectF(box.left(), top + i * pitch, box.width(), capHeight),
                             text.lines[i], text.font, colour, horizontal);

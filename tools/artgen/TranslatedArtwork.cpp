@@ -34,15 +34,16 @@ bool TranslatedArtwork::write(const QDir& output, const QString& code, const Pic
         return complain(QStringLiteral("cannot create %1").arg(output.filePath(code)));
     ArtworkPatches::Patches patches;
     for (const NamedPicture& picture : pictures) {
-        const QString path = output.filePath(code + QLatin1Char('/') + picture.name + QStringLiteral(".png"));
+        const QString path =
+            output.filePath(code + QLatin1Char('/') + picture.name + QStringLiteral(".png"));
         if (!picture.image.save(path, "PNG"))
             return complain(QStringLiteral("cannot write %1").arg(path));
         const QImage translated(path, "PNG");
         const QImage patch = artworkPatch(english.value(picture.name), translated);
         if (!patch.isNull())
-            patches.insert(picture.name, {patch.offset(),
-                                          translated.size() != english.value(picture.name).size(),
-                                          ArtworkPixels::encode(patch)});
+            patches.insert(picture.name,
+                           {patch.offset(), translated.size() != english.value(picture.name).size(),
+                            ArtworkPixels::encode(patch)});
     }
 
     return writeFile(output.filePath(code + QStringLiteral(".patches")),

@@ -133,8 +133,8 @@ int main(int argc, char* argv[])
     for (const QString& argument : arguments.mid(2)) {
         if (argument.startsWith(QLatin1String("--language="))) {
             const QString value = argument.mid(int(std::strlen("--language=")));
-            languages.append({value.section(QLatin1Char(':'), 0, 0),
-                              value.section(QLatin1Char(':'), 1)});
+            languages.append(
+                {value.section(QLatin1Char(':'), 0, 0), value.section(QLatin1Char(':'), 1)});
         } else {
             expected << argument;
         }

@@ -71,10 +71,11 @@ bool localiseEntry(const QString& path, const std::vector<Language>& languages, 
             for (const Language& language : languages)
                 if (const QString translated = language.translate(match.captured(2));
                     !translated.isEmpty())
-                    out << QStringLiteral("%1[%2]=%3").arg(match.captured(1), language.code,
-                                                           translated);
+                    out << QStringLiteral("%1[%2]=%3")
+                               .arg(match.captured(1), language.code, translated);
         } else if (const QRegularExpressionMatch match = words.match(line); match.hasMatch()) {
-            const QStringList english = match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            const QStringList english =
+                match.captured(1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             for (const QString& word : english)
                 if (!known(word, path))
                     return false;
@@ -83,16 +84,15 @@ bool localiseEntry(const QString& path, const std::vector<Language>& languages, 
                 for (const QString& word : english)
                     translated << language.translate(word);
                 if (!translated.contains(QString()))
-                    out << QStringLiteral("Keywords[%1]=%2;").arg(language.code,
-                                                                  translated.join(QLatin1Char(';')));
+                    out << QStringLiteral("Keywords[%1]=%2;")
+                               .arg(language.code, translated.join(QLatin1Char(';')));
             }
         }
     }
     return true;
 }
 
-bool localiseMetainfo(const QString& path, const std::vector<Language>& languages,
-                      QStringList& out)
+bool localiseMetainfo(const QString& path, const std::vector<Language>& languages, QStringList& out)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -4,10 +4,10 @@
 // into <output folder>/<code>, the window speaking that language.
 // Usage: quoralis_helpgen <guides folder> <output folder> [language code]...
 
+#include "assets/Artwork.h"
 #include "tools/helpgen/HelpBook.h"
 #include "tools/helpgen/SamplePhoto.h"
 #include "tools/helpgen/StepPictures.h"
-#include "assets/Artwork.h"
 #include "translations/ProgramLanguage.h"
 
 #include <QApplication>
@@ -87,8 +87,8 @@ int main(int argc, char* argv[])
         const QDir output(QDir(arguments.at(2)).filePath(language));
         if (!guides.exists(QStringLiteral("step1.md")))
             continue; // a language without guides opens the English ones
-        if (quoralis::ProgramLanguage::install(language.isEmpty() ? QStringList() : QStringList{language}) !=
-                language ||
+        if (quoralis::ProgramLanguage::install(
+                language.isEmpty() ? QStringList() : QStringList{language}) != language ||
             !quoralis::Artwork::useLanguage(language)) {
             complain(QStringLiteral("the program does not speak \"%1\"").arg(language));
             return 1;
