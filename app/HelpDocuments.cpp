@@ -20,11 +20,17 @@ QStringList HelpDocuments::folders(const QString& currentFolder, const QString& 
     };
 }
 
-QString HelpDocuments::locate(int wizardStep, const QStringList& folders)
+QString HelpDocuments::locate(int wizardStep, const QStringList& folders, const QString& language)
 {
     const QString name = fileName(wizardStep);
-    for (const QString& folder : folders) {
-        const QFileInfo file(QDir(folder).filePath(name));
+    QStringList candidates;
+    if (!language.isEmpty())
+        for (const QString& folder : folders)
+            candidates << QDir(folder).filePath(language + QLatin1Char('/') + name);
+    for (const QString& folder : folders)
+        candidates << QDir(folder).filePath(name);
+    for (const QString& candidate : std::as_const(candidates)) {
+        const QFileInfo file(candidate);
         if (file.isFile())
             return file.canonicalFilePath();
     }

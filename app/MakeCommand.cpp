@@ -108,20 +108,27 @@ int MakeCommand::defaultJobs()
 
 int MakeCommand::run(const QStringList& arguments)
 {
-    const MakeOptions options = MakeOptions::parse(arguments);
-    if (options.help) {
+    // What the arguments ask, and where the stamps go; a problem with either stops the command.
+    const auto read = [&arguments](MakeOptions& options, StampTargets::Plan& plan) {
+        options = MakeOptions::parse(arguments);
+        if (!options.help && options.problem.isEmpty())
+            plan = StampTargets::plan(options.photos, options.output, options.overwrite);
+        return options.help || !options.problem.isEmpty() || !plan.problem.isEmpty();
+    };
+    MakeOptions options;
+    StampTargets::Plan plan;
+    if (read(options, plan)) {
+        // Told in the user's language: read again once an application of text alone speaks it.
+        const HeadlessApplication text(HeadlessApplication::Text);
+        read(options, plan);
+        if (!options.help)
+            return refuse(options.problem.isEmpty() ? plan.problem : options.problem);
         std::fputs(qPrintable(MakeOptions::usage(QStringLiteral("quoralis"))), stdout);
         return 0;
     }
-    if (!options.problem.isEmpty())
-        return refuse(options.problem);
-    const StampTargets::Plan plan =
-        StampTargets::plan(options.photos, options.output, options.overwrite);
-    if (!plan.problem.isEmpty())
-        return refuse(plan.problem);
-
     ignoreFileSizeSignal();
     const HeadlessApplication application;
+
     StampCaption caption;
     try {
         caption = CommandCaption::resolve(CommandCaption::Request{

@@ -17,7 +17,8 @@ QString nameKey(const QString& name)
     return key;
 }
 
-// The colour list's fixed colours by the names screen readers give them, or "#RRGGBB".
+// The colour list's fixed colours by the names screen readers give them (or their English
+// names), or "#RRGGBB".
 std::optional<TColor> colourNamed(const QString& text)
 {
     static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
@@ -25,8 +26,10 @@ std::optional<TColor> colourNamed(const QString& text)
         const uint rgb = text.mid(1).toUInt(nullptr, 16);
         return makeColor(int(rgb >> 16), int(rgb >> 8), int(rgb));
     }
+    // English names work in every language, so that scripts do not depend on the desktop's.
     for (int i = 0; i < customColorIndex; ++i)
-        if (nameKey(text) == nameKey(paletteColorName(i)))
+        if (nameKey(text) == nameKey(paletteColorEnglishName(i)) ||
+            nameKey(text) == nameKey(paletteColorName(i)))
             return PaletteColors()[size_t(i)];
     return std::nullopt;
 }
@@ -35,7 +38,7 @@ QString colourNames()
 {
     QStringList names;
     for (int i = 0; i < customColorIndex; ++i)
-        names << paletteColorName(i).toLower();
+        names << paletteColorEnglishName(i).toLower();
     return names.join(QLatin1String(", "));
 }
 

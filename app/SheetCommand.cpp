@@ -27,11 +27,6 @@ const std::map<QString, QPageSize::PageSizeId> papers{{QStringLiteral("a4"), QPa
                                                       {QStringLiteral("a5"), QPageSize::A5},
                                                       {QStringLiteral("legal"), QPageSize::Legal}};
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SheetCommand", text);
-}
-
 SheetCommand refuse(const QString& problem)
 {
     SheetCommand command;
@@ -177,7 +172,8 @@ int SheetCommand::run() const
             usePrinterPaper(device);
         else
             device.setPageSize(QPageSize(papers.at(paper)));
-        device.setDocName(QStringLiteral("Quoralis stamps"));
+        //: The name of the print job, as the printer's queue lists it.
+        device.setDocName(tr("Quoralis stamps"));
         const int placedCount = placed(device.pageLayout());
         sheet.paint(device, placedCount);
         if (device.printerState() == QPrinter::Error) {
@@ -198,14 +194,16 @@ int SheetCommand::run() const
 
 int SheetCommand::execute(const QStringList& arguments)
 {
-    const SheetCommand command = parse(arguments);
-    if (command.action == ShowHelp) {
-        std::fputs(qPrintable(usage()), stdout);
-        return 0;
-    }
-    if (command.action == Refuse) {
-        std::fprintf(stderr, "quoralis sheet: %s (see quoralis sheet --help)\n",
-                     qPrintable(command.problem));
+    SheetCommand command = parse(arguments);
+    if (command.action != Run) {
+        // Told in the user's language: read again once an application of text alone speaks it.
+        const HeadlessApplication text(HeadlessApplication::Text);
+        command = parse(arguments);
+        if (command.action == ShowHelp) {
+            std::fputs(qPrintable(usage()), stdout);
+            return 0;
+        }
+        complain(tr("%1 (see quoralis sheet --help)").arg(command.problem));
         return 2;
     }
     ignoreFileSizeSignal();

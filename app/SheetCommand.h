@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,9 @@ namespace quoralis {
 // `quoralis sheet`: lays stamp files out at their true size on sheets of paper, into a PDF file
 // or onto a printer, with no display needed.
 struct SheetCommand {
+    Q_DECLARE_TR_FUNCTIONS(SheetCommand)
+
+public:
     enum Action { Run, ShowHelp, Refuse };
     Action action = Run;
     QString problem;       // Refuse: what was wrong, in one line

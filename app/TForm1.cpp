@@ -16,6 +16,7 @@
 #include "raster/Logging.h"
 #include "raster/StampComposer.h"
 #include "raster/StampGeometry.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -263,7 +264,7 @@ void TForm1::ImageHelpClick()
 {
     const QStringList folders =
         HelpDocuments::folders(QDir::currentPath(), QCoreApplication::applicationDirPath());
-    const QString document = HelpDocuments::locate(WizardStep, folders);
+    const QString document = HelpDocuments::locate(WizardStep, folders, ProgramLanguage::current());
     qCInfo(lcWindow) << "help for step" << WizardStep << "found at" << document;
     if (document.isEmpty())
         throw AppError::helpNotFound(HelpDocuments::fileName(WizardStep), folders);

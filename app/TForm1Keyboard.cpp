@@ -1,6 +1,7 @@
 // The window from the keyboard and for assistive technology: the focus order, the shortcuts, the
 // caption moved by keys, and what a screen reader calls each component.
 #include "app/TForm1.h"
+#include "assets/ArtworkTexts.h"
 #include "caption/CaptionNudge.h"
 #include "caption/TColorCombo.h"
 #include "platform/Accessibility.h"
@@ -53,9 +54,14 @@ void TForm1::BindKeyboard()
     shortcut(Qt::Key_F1, ImageHelp);
     auto* escape = new QShortcut(Qt::Key_Escape, this);
     connect(escape, &QShortcut::activated, this, [this] { guarded([this] { EscapeShortcut(); }); });
-    shortcut(Qt::ALT | Qt::Key_N, ImageNext);
-    shortcut(Qt::ALT | Qt::Key_B, ImageBack);
-    shortcut(Qt::ALT | Qt::Key_C, ImageChoose);
+    // The Alt keys follow the words on the buttons, so they are translated with them.
+    //: Alt and a letter of the word on the Next button; Next, Back and Choose need three
+    //: different letters.
+    shortcut(QKeySequence(tr("Alt+N")), ImageNext);
+    //: Alt and a letter of the word on the Back button.
+    shortcut(QKeySequence(tr("Alt+B")), ImageBack);
+    //: Alt and a letter of the words on the Choose button.
+    shortcut(QKeySequence(tr("Alt+C")), ImageChoose);
     shortcut(Qt::CTRL | Qt::Key_O, ImageChoose);
     shortcut(Qt::CTRL | Qt::Key_S, ImageBottom);
     // The options lie one above the other. Up and Down belong to the size slider at step 2.
@@ -126,52 +132,47 @@ void TForm1::keepKeyboardInStep(QWidget* focusBefore)
 
 void TForm1::DescribeComponents()
 {
-    const std::pair<TImage*, const char*> buttons[] = {
-        {ImageHelp, "Help"},
-        {ImageBack, "Back"},
-        {btnBackGray, "Back"},
-        {ImageNext, "Next"},
-        {btnNextGray, "Next"},
-        {ImageCancel, "Cancel"},
-        {ImageBottom, "Click to make"},
-        {btnBottomOff, "Click to make"},
-        {ImageChoose, "Choose your picture"},
+    using Word = ArtworkTexts::Word;
+    const std::pair<TImage*, Word> buttons[] = {
+        {ImageHelp, Word::Help},   {ImageBack, Word::Back},    {btnBackGray, Word::Back},
+        {ImageNext, Word::Next},   {btnNextGray, Word::Next},  {ImageCancel, Word::Cancel},
+        {ImageBottom, Word::Make}, {btnBottomOff, Word::Make}, {ImageChoose, Word::ChoosePicture},
     };
-    for (auto [button, name] : buttons) {
+    for (auto [button, word] : buttons) {
         button->AccessibleRole = QAccessible::PushButton;
-        button->setAccessibleName(QString::fromUtf8(name));
+        button->setAccessibleName(ArtworkTexts::text(word));
     }
     // The inactive pictures stand in for Back, Next and Make where those are unavailable.
     for (TImage* inactive : {btnBackGray, btnNextGray, btnBottomOff})
         inactive->Inactive = true;
-    for (auto [option, name] :
-         {std::pair{bleedRb, "Stamp with bleed picture"}, {BorderRb, "Stamp with white border"}}) {
+    for (auto [option, word] :
+         {std::pair{bleedRb, Word::BleedStamp}, {BorderRb, Word::WhiteBorderStamp}}) {
         option->AccessibleRole = QAccessible::RadioButton;
-        option->setAccessibleName(QString::fromUtf8(name));
+        option->setAccessibleName(ArtworkTexts::text(word));
     }
 
     // The pictures of text read as what they say.
-    const std::pair<TImage*, const char*> texts[] = {
-        {text1, "Select the image file you wish to use"},
-        {text2, "Choose the kind of stamp"},
-        {text3, "Enter and style your caption. When you’re done, click ‘Click to Make Quoralis’"},
-        {imgCaption, "Type your caption"},
-        {imgFont, "Choose a font"},
-        {imgColor, "Choose caption colour"},
-        {imgSize, "Type size"},
-        {imgLoading, "Loading"},
+    const std::pair<TImage*, QString> texts[] = {
+        {text1, ArtworkTexts::text(Word::SelectImage)},
+        {text2, ArtworkTexts::text(Word::ChooseKind)},
+        {text3, ArtworkTexts::captionInstruction()},
+        {imgCaption, ArtworkTexts::text(Word::TypeCaption)},
+        {imgFont, ArtworkTexts::text(Word::ChooseFont)},
+        {imgColor, ArtworkTexts::text(Word::ChooseColour)},
+        {imgSize, ArtworkTexts::text(Word::TypeSize)},
+        {imgLoading, ArtworkTexts::text(Word::Loading)},
     };
-    for (auto [text, name] : texts) {
+    for (const auto& [text, name] : texts) {
         text->AccessibleRole = QAccessible::StaticText;
-        text->setAccessibleName(QString::fromUtf8(name));
+        text->setAccessibleName(name);
     }
     imgTop->setAccessibleName(QStringLiteral("Quoralis"));
-    Image2->setAccessibleName(QStringLiteral("Stamp preview"));
+    Image2->setAccessibleName(tr("Stamp preview"));
 
-    Edit1->setAccessibleName(QStringLiteral("Caption"));
-    ScrollBar1->setAccessibleName(QStringLiteral("Type size"));
-    ColorBox1->setAccessibleDescription(QStringLiteral("Caption colour"));
-    ComboBox1->setAccessibleDescription(QStringLiteral("Caption font"));
+    Edit1->setAccessibleName(tr("Caption"));
+    ScrollBar1->setAccessibleName(ArtworkTexts::text(Word::TypeSize));
+    ColorBox1->setAccessibleDescription(tr("Caption colour"));
+    ComboBox1->setAccessibleDescription(tr("Caption font"));
     setAccessibleLabel(Edit1, imgCaption);
     setAccessibleLabel(ComboBox1, imgFont);
     setAccessibleLabel(ColorBox1, imgColor);

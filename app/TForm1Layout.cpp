@@ -24,6 +24,16 @@ TFont inputFont()
     return font;
 }
 
+// A dialog's filter, "description|patterns|description|patterns...", from descriptions that name
+// their patterns as %1.
+QString dialogFilter(std::initializer_list<std::pair<QString, QString>> entries)
+{
+    QStringList parts;
+    for (const auto& [description, patterns] : entries)
+        parts << description.arg(patterns) << patterns;
+    return parts.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 TImage* TForm1::newImage(const QString& name, int left, int top, int width, int height,
@@ -148,7 +158,7 @@ void TForm1::CreateComponents()
     Edit1 = new TEdit(this, QStringLiteral("Edit1"));
     Edit1->setGeometry(40, 125, 236, 18);
     Edit1->SetFont(inputFont());
-    Edit1->SetText(QStringLiteral("TYPE YOUR CAPTION"));
+    Edit1->SetText(CaptionState::atStart().text);
     Edit1->setVisible(false);
     ScrollBar1 = new TRxSlider(this, QStringLiteral("ScrollBar1"));
     ScrollBar1->setGeometry(240, 168, 25, 152);
@@ -181,20 +191,27 @@ void TForm1::CreateComponents()
         std::make_unique<PictureButton>(*ImageChoose, *btnChoose, *btnChooseOn, *btnChooseClick),
     };
 
-    OpenPictureDialog1.Filter = QStringLiteral(
-        "All (*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff)|"
-        "*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;*.tif;*.tiff|"
-        "JPEG Image File (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|"
-        "HEIF Image File (*.heic;*.heif)|*.heic;*.heif|AVIF Image File (*.avif)|*.avif|"
-        "PNG Image File (*.png)|*.png|WebP Image File (*.webp)|*.webp|"
-        "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
+    OpenPictureDialog1.Filter = dialogFilter({
+        {tr("All (%1)"), QStringLiteral("*.jpg;*.jpeg;*.bmp;*.heic;*.heif;*.avif;*.png;*.webp;"
+                                        "*.tif;*.tiff")},
+        {tr("JPEG Image File (%1)"), QStringLiteral("*.jpg;*.jpeg")},
+        {tr("Bitmaps (%1)"), QStringLiteral("*.bmp")},
+        {tr("HEIF Image File (%1)"), QStringLiteral("*.heic;*.heif")},
+        {tr("AVIF Image File (%1)"), QStringLiteral("*.avif")},
+        {tr("PNG Image File (%1)"), QStringLiteral("*.png")},
+        {tr("WebP Image File (%1)"), QStringLiteral("*.webp")},
+        {tr("TIFF Image File (%1)"), QStringLiteral("*.tif;*.tiff")},
+    });
     OpenPictureDialog1.Options = {ofPathMustExist, ofFileMustExist, ofEnableSizing,
                                   ofForceShowHidden};
-    SavePictureDialog1.Title = QStringLiteral("Save your mark");
+    //: The title of the dialog that saves the stamp.
+    SavePictureDialog1.Title = tr("Save your mark");
     SavePictureDialog1.DefaultExt = QStringLiteral(".jpg");
-    SavePictureDialog1.Filter = QStringLiteral("JPEG Image File (*.jpg)|*.jpg|"
-                                               "PNG Image File (*.png)|*.png|"
-                                               "TIFF Image File (*.tif;*.tiff)|*.tif;*.tiff");
+    SavePictureDialog1.Filter = dialogFilter({
+        {tr("JPEG Image File (%1)"), QStringLiteral("*.jpg")},
+        {tr("PNG Image File (%1)"), QStringLiteral("*.png")},
+        {tr("TIFF Image File (%1)"), QStringLiteral("*.tif;*.tiff")},
+    });
     SavePictureDialog1.Options = {ofOverwritePrompt, ofHideReadOnly, ofPathMustExist,
                                   ofEnableSizing};
 }

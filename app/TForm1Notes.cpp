@@ -17,6 +17,8 @@ namespace {
 const QColor leftOffText(150, 150, 150);
 const QColor noteText(150, 40, 20);
 constexpr std::chrono::seconds savedNoticeLifetime(8);
+constexpr int notePixelSize = 11;
+constexpr int smallestNotePixelSize = 8;
 
 QLabel* newNote(QWidget* window, const QString& name, const QRect& place)
 {
@@ -25,13 +27,28 @@ QLabel* newNote(QWidget* window, const QString& name, const QRect& place)
     note->setGeometry(place);
     note->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
+    font.setPixelSize(notePixelSize);
     note->setFont(font);
     QPalette colours = note->palette();
     colours.setColor(QPalette::WindowText, noteText);
     note->setPalette(colours);
     note->hide();
     return note;
+}
+
+// A note longer than its place (as some languages say it) is set smaller, and cut short in the
+// middle only past the smallest size; screen readers hear it whole as the control's description.
+void setNoteText(QLabel* note, const QString& text)
+{
+    QFont font = note->font();
+    for (int size = notePixelSize; size >= smallestNotePixelSize; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= note->width() ||
+            size == smallestNotePixelSize)
+            break;
+    }
+    note->setFont(font);
+    note->setText(QFontMetrics(font).elidedText(text, Qt::ElideMiddle, note->width()));
 }
 
 // Sets a widget's accessible description when it changes; each change is told to screen readers.
@@ -62,18 +79,19 @@ void TForm1::showCaptionNotes()
     const bool captionShown = WizardStep == 2;
     const CaptionLeftOff leftOff = CaptionLeftOff::of(Edit1->Text(), m_caption.text);
     Edit1->SetMutedRange(leftOff.start, leftOff.length, leftOffText);
+    // Counted in the plural forms of the user's language; English keeps its own singular.
     const QString characters = leftOff.characters == 0 ? QString()
                                : leftOff.characters == 1
                                    ? tr("1 character does not fit")
-                                   : tr("%1 characters do not fit").arg(leftOff.characters);
-    captionNote->setText(characters);
+                                   : tr("%n characters do not fit", nullptr, leftOff.characters);
+    setNoteText(captionNote, characters);
     captionNote->setVisible(captionShown && !characters.isEmpty());
     describe(Edit1, characters);
 
     const int requested = ScrollBar1->Value();
     const QString size =
         m_caption.font.Height != requested ? tr("Size %1 does not fit").arg(requested) : QString();
-    sizeNote->setText(size);
+    setNoteText(sizeNote, size);
     sizeNote->setVisible(captionShown && !size.isEmpty());
     describe(ScrollBar1, size);
 }

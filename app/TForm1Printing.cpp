@@ -1,6 +1,7 @@
 // Printing the stamp at step 2: the Print button and Ctrl+P open the print dialog on sheets of
 // the stamp exactly as Make would save it; nothing is saved and the wizard stays where it is.
 #include "app/TForm1.h"
+#include "assets/ArtworkTexts.h"
 #include "export/SheetLayout.h"
 #include "export/StampSheet.h"
 #include "platform/Accessibility.h"
@@ -50,7 +51,7 @@ void TForm1::CreatePrinting()
     connect(key, &QShortcut::activated, this, [this] { ShortcutClick(ImagePrint); });
 
     ImagePrint->AccessibleRole = QAccessible::PushButton;
-    ImagePrint->setAccessibleName(tr("Print"));
+    ImagePrint->setAccessibleName(ArtworkTexts::text(ArtworkTexts::Print));
     for (TImage* holder : {btnPrint, btnPrintOn, btnPrintClick})
         hideFromAssistiveTechnology(holder);
 }

@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/Subcommand.h"
 #include "app/TForm1.h"
+#include "assets/Artwork.h"
 #include "convert/WritableTarget.h"
+#include "platform/HeadlessApplication.h"
 #include "platform/QtDesktopServices.h"
 #include "platform/ScaleFactor.h"
 #include "raster/Logging.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,21 +34,28 @@ int main(int argc, char** argv)
     // Every argument is read before Qt starts: help, the version, the commands and every mistake
     // need no display.
     const QStringList given = argumentsOf(argc, argv);
-    const CommandLine line = CommandLine::parse(given);
-    switch (line.action) {
-    case CommandLine::ShowHelp:
-        std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())), stdout);
-        return 0;
-    case CommandLine::ShowVersion:
-        std::puts(qPrintable(CommandLine::version()));
-        return 0;
-    case CommandLine::Refuse:
+    CommandLine line = CommandLine::parse(given);
+    if (line.action == CommandLine::ShowHelp || line.action == CommandLine::Refuse) {
+        // Told in the user's language: read again once an application of text alone speaks it.
+        const quoralis::HeadlessApplication text(quoralis::HeadlessApplication::Text);
+        line = CommandLine::parse(given);
+        if (line.action == CommandLine::ShowHelp) {
+            std::fputs(qPrintable(CommandLine::usage(QFileInfo(given.front()).fileName())), stdout);
+            return 0;
+        }
         std::fprintf(stderr, "quoralis: %s\n%s", qPrintable(line.problem),
                      qPrintable(CommandLine::usage(QStringLiteral("quoralis"))));
         return 2;
+    }
+    switch (line.action) {
+    case CommandLine::ShowVersion:
+        std::puts(qPrintable(CommandLine::version()));
+        return 0;
     case CommandLine::RunCommand:
         return line.command->run(line.commandArguments);
     case CommandLine::Run:
+    case CommandLine::ShowHelp:
+    case CommandLine::Refuse:
         break;
     }
 
@@ -65,6 +75,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quoralis"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quoralis"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.quoralis.Quoralis"));
+    quoralis::Artwork::useLanguage(quoralis::ProgramLanguage::install());
 
     qCInfo(lcWindow) << "platform" << QGuiApplication::platformName() << "scale"
                      << qApp->devicePixelRatio();

@@ -1,5 +1,6 @@
 #include "assets/Artwork.h"
 
+#include "assets/ArtworkPatches.h"
 #include "assets/ArtworkPixels.h"
 
 #include <QDir>
@@ -21,6 +22,14 @@ namespace {
 const QString ArtworkFolder = QStringLiteral(":/artwork/");
 const QString PictureSuffix = QStringLiteral(".pixels");
 const QString DoubledSuffix = QStringLiteral("@2x");
+const QString PatchesSuffix = QStringLiteral(".patches");
+
+// The parts of the pictures that the user's language changes, by picture name.
+ArtworkPatches::Patches& languagePatches()
+{
+    static ArtworkPatches::Patches patches;
+    return patches;
+}
 
 void ensureRegistered()
 {
@@ -36,11 +45,26 @@ QImage Artwork::image(const QString& componentName, int scale)
     if (componentName.isEmpty() || componentName.contains(QLatin1Char('/')) ||
         componentName.contains(QLatin1Char('@')) || (scale != 1 && scale != 2))
         return {};
-    const QString path =
-        ArtworkFolder + componentName + (scale == 2 ? DoubledSuffix : QString()) + PictureSuffix;
-    QImage picture = ArtworkPixels::decode(QResource(path).uncompressedData());
+    const QString name = componentName + (scale == 2 ? DoubledSuffix : QString());
+    QImage picture =
+        ArtworkPixels::decode(QResource(ArtworkFolder + name + PictureSuffix).uncompressedData());
+    if (const auto patch = languagePatches().constFind(name); patch != languagePatches().cend())
+        picture = patch->applyTo(picture);
     picture.setDevicePixelRatio(scale);
     return picture;
+}
+
+bool Artwork::useLanguage(const QString& code)
+{
+    ensureRegistered();
+    languagePatches().clear();
+    if (code.isEmpty() || code.contains(QLatin1Char('/')))
+        return code.isEmpty();
+    const QResource patches(ArtworkFolder + code + PatchesSuffix);
+    if (!patches.isValid())
+        return false;
+    languagePatches() = ArtworkPatches::decode(patches.uncompressedData());
+    return true;
 }
 
 QStringList Artwork::names()

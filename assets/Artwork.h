@@ -17,6 +17,11 @@ public:
 
     // The names of every picture carried, sorted.
     static QStringList names();
+
+    // The pictures with words are shown in this language from now on: its code ("de"), or an
+    // empty string for English. Whether the program carries that language's pictures (English
+    // is carried always); without them the pictures stay English.
+    static bool useLanguage(const QString& code);
 };
 
 } // namespace quoralis

@@ -1,9 +1,12 @@
 // Start-up to the first painted window, for scripts/run-bench to time against a bare window:
-//   bench_startup quoralis   the program's window, made as main() makes it
+//   bench_startup quoralis   the program's window, made as main() makes it, in the language of
+//                            the environment (LANGUAGE and the like)
 //   bench_startup bare       an empty Qt Widgets window of the same size
 // Either exits as soon as its window has been painted once.
 #include "app/TForm1.h"
+#include "assets/Artwork.h"
 #include "platform/QtDesktopServices.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,6 +52,7 @@ int main(int argc, char** argv)
         window = std::make_unique<QWidget>();
         window->resize(quoralis::TForm1::clientWidth, quoralis::TForm1::clientHeight);
     } else {
+        quoralis::Artwork::useLanguage(quoralis::ProgramLanguage::install());
         desktop = std::make_unique<quoralis::QtDesktopServices>();
         window = std::make_unique<quoralis::TForm1>(desktop->services());
         desktop->setWindow(window.get());

@@ -2,6 +2,8 @@
 
 #include "platform/LabelText.h"
 
+#include <QCoreApplication>
+
 namespace quoralis {
 
 TSize CaptionState::box() const
@@ -12,7 +14,9 @@ TSize CaptionState::box() const
 CaptionState CaptionState::atStart()
 {
     CaptionState caption;
-    caption.text = QStringLiteral("TYPE YOUR CAPTION");
+    //: The caption's first words, over the preview and in the caption box, until the user types
+    //: the caption; in capitals.
+    caption.text = QCoreApplication::translate("CaptionState", "TYPE YOUR CAPTION");
     caption.font.Name = QStringLiteral("Arial");
     caption.font.Height = 16;
     caption.font.Color = clBlack;

@@ -18,8 +18,8 @@ struct CaptionState {
 
     TSize box() const;
 
-    // The caption as the window starts it: "TYPE YOUR CAPTION" in black Arial 16, near the top
-    // of the preview.
+    // The caption as the window starts it: "TYPE YOUR CAPTION" (translated) in black Arial 16, near
+    // the top of the preview.
     static CaptionState atStart();
 };
 

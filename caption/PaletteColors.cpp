@@ -1,5 +1,7 @@
 #include "caption/PaletteColors.h"
 
+#include <QCoreApplication>
+
 namespace quoralis {
 
 std::array<TColor, paletteSize>& PaletteColors()
@@ -18,17 +20,52 @@ std::array<TColor, paletteSize>& PaletteColors()
     return colors;
 }
 
+namespace {
+
+// The colours by their English names, which the command line also takes in every language.
+const char* const colourNames[paletteSize] = {
+    QT_TRANSLATE_NOOP("PaletteColors", "Black"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Yellow"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Teal"),
+    QT_TRANSLATE_NOOP("PaletteColors", "White"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Peach"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Light aqua"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Pale green"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Light grey"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Dark grey"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Pale pink"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Maroon"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Dark green"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Navy"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Blue"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Green"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Orange red"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Cyan"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Turquoise"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Light blue"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Plum"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Midnight blue"),
+    QT_TRANSLATE_NOOP("PaletteColors", "Royal blue"),
+    //: The last entry of the colour list, which opens the colour dialog.
+    QT_TRANSLATE_NOOP("PaletteColors", "Custom colour"),
+};
+
+bool inPalette(int index)
+{
+    return index >= 0 && index < paletteSize;
+}
+
+} // namespace
+
 QString paletteColorName(int index)
 {
-    static const char* const names[paletteSize] = {
-        "Black",      "Yellow",     "Teal",          "White",      "Peach",         "Light aqua",
-        "Pale green", "Light grey", "Dark grey",     "Pale pink",  "Maroon",        "Dark green",
-        "Navy",       "Blue",       "Green",         "Orange red", "Cyan",          "Turquoise",
-        "Light blue", "Plum",       "Midnight blue", "Royal blue", "Custom colour",
-    };
-    if (index < 0 || index >= paletteSize)
-        return QString();
-    return QString::fromLatin1(names[index]);
+    return inPalette(index) ? QCoreApplication::translate("PaletteColors", colourNames[index])
+                            : QString();
+}
+
+QString paletteColorEnglishName(int index)
+{
+    return inPalette(index) ? QString::fromLatin1(colourNames[index]) : QString();
 }
 
 } // namespace quoralis

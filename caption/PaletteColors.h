@@ -14,7 +14,10 @@ constexpr int customColorIndex = 22;
 
 std::array<TColor, paletteSize>& PaletteColors();
 
-// What a screen reader calls entry index: the fixed colours by name, the last "Custom colour".
+// What a screen reader calls entry index, in the user's language: the fixed colours by name, the
+// last "Custom colour".
 QString paletteColorName(int index);
+// The same in English.
+QString paletteColorEnglishName(int index);
 
 } // namespace quoralis

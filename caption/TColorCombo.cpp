@@ -41,7 +41,8 @@ void TColorCombo::FillPaletteItems()
 {
     clear();
     for (int i = 0; i < paletteSize; ++i) {
-        addItem(QStringLiteral("Custom...."));
+        //: The text of the colour list's last row, which opens the colour dialog.
+        addItem(tr("Custom...."));
         // The rows show swatches, not their text: a screen reader names the colour instead.
         setItemData(i, paletteColorName(i), Qt::AccessibleTextRole);
         setItemData(i, paletteColorName(i), Qt::ToolTipRole);

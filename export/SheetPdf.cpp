@@ -4,6 +4,7 @@
 #include "export/StampSheet.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 namespace quoralis {
@@ -25,7 +26,8 @@ void SheetPdf::write(const StampSheet& sheet, int count, const QPageLayout& page
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Quoralis"));
-        writer.setTitle(QStringLiteral("Stamps"));
+        //: The title of a PDF file of stamps, as a PDF viewer shows it.
+        writer.setTitle(QCoreApplication::translate("SheetPdf", "Stamps"));
         writer.setPageLayout(page);
         sheet.paint(writer, count);
     }

@@ -34,16 +34,15 @@ int StampSheet::pageCount(int count, int perPage)
 
 QString StampSheet::describe(int count, int pages, const QString& paper)
 {
+    // Counted in the plural forms of the user's language; English keeps its own singular.
     const QString stamps =
-        count == 1
-            ? QCoreApplication::translate("StampSheet", "1 stamp of 49.1 × 27.9 mm")
-            : QCoreApplication::translate("StampSheet", "%1 stamps of 49.1 × 27.9 mm").arg(count);
+        count == 1 ? QCoreApplication::translate("StampSheet", "1 stamp of 49.1 × 27.9 mm")
+                   : QCoreApplication::translate("StampSheet", "%n stamps of 49.1 × 27.9 mm",
+                                                 nullptr, count);
     if (pages <= 1)
         return QCoreApplication::translate("StampSheet", "%1 on %2").arg(stamps, paper);
-    return QCoreApplication::translate("StampSheet", "%1 on %2 pages of %3")
-        .arg(stamps)
-        .arg(pages)
-        .arg(paper);
+    return QCoreApplication::translate("StampSheet", "%1 on %n pages of %2", nullptr, pages)
+        .arg(stamps, paper);
 }
 
 void StampSheet::paint(QPagedPaintDevice& device, int count) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ namespace quoralis {
 // The one error type of the program: it carries the message a user sees, and only the
 // handler boundary of the main window shows it.
 class AppError : public std::exception {
+    Q_DECLARE_TR_FUNCTIONS(AppError)
+
 public:
     explicit AppError(QString message);
 

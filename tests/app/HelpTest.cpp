@@ -1,5 +1,6 @@
 #include "app/HelpDocuments.h"
 #include "tests/app/FormFixture.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -34,6 +35,20 @@ TEST_F(HelpTest, OpensTheGuideOfTheCurrentStep)
     EXPECT_EQ(fake.documents.opened, QStringList({document("help_1.pdf"), document("help_2.pdf"),
                                                   document("help_3.pdf")}));
     EXPECT_TRUE(fake.errors.messages.isEmpty());
+}
+
+TEST_F(HelpTest, InGermanTheGermanGuideOpensWhereThereIsOne)
+{
+    QDir(folder.path()).mkdir("de");
+    for (const char* name : {"help_1.pdf", "help_2.pdf", "de/help_1.pdf"})
+        writeFile(folder.filePath(name), "%PDF-1.4\n");
+    ASSERT_EQ(ProgramLanguage::install({"de-DE"}), "de");
+    form->ImageHelp->OnClick(form->ImageHelp);
+    next();
+    form->ImageHelp->OnClick(form->ImageHelp);
+    ProgramLanguage::install(QStringList());
+    EXPECT_EQ(fake.documents.opened,
+              QStringList({document("de/help_1.pdf"), document("help_2.pdf")}));
 }
 
 TEST_F(HelpTest, AMissingGuideIsNamedWithTheFoldersLookedIn)
@@ -80,6 +95,29 @@ TEST(HelpDocumentsTest, LooksInTheCurrentFolderThenBesideTheProgram)
     EXPECT_EQ(HelpDocuments::locate(0, fromInstall),
               QFileInfo(installed + "/help_1.pdf").canonicalFilePath());
     EXPECT_EQ(HelpDocuments::locate(2, fromInstall), QString());
+}
+
+// A guide in the user's language wherever it is found, else the English one.
+TEST(HelpDocumentsTest, TheGuideOfTheUsersLanguageComesFirst)
+{
+    QTemporaryDir tree;
+    const QString installed = tree.filePath("usr/share/quoralis");
+    QDir().mkpath(installed + "/de");
+    QDir().mkpath(tree.filePath("here"));
+    writeFile(tree.filePath("here/help_1.pdf"), "%PDF");
+    writeFile(installed + "/de/help_1.pdf", "%PDF");
+    writeFile(installed + "/help_2.pdf", "%PDF");
+
+    const QStringList folders =
+        HelpDocuments::folders(tree.filePath("here"), tree.filePath("usr/bin"));
+    EXPECT_EQ(HelpDocuments::locate(0, folders, "de"),
+              QFileInfo(installed + "/de/help_1.pdf").canonicalFilePath());
+    EXPECT_EQ(HelpDocuments::locate(1, folders, "de"),
+              QFileInfo(installed + "/help_2.pdf").canonicalFilePath());
+    EXPECT_EQ(HelpDocuments::locate(0, folders, "fr"),
+              QFileInfo(tree.filePath("here/help_1.pdf")).canonicalFilePath());
+    EXPECT_EQ(HelpDocuments::locate(0, folders),
+              QFileInfo(tree.filePath("here/help_1.pdf")).canonicalFilePath());
 }
 
 } // namespace

@@ -70,8 +70,11 @@ protected:
 };
 
 // A whole stamp: decodes to the stamp's size, and ends where a JPEG file ends.
+// Whether the file is there, and a whole stamp: a poll may look before it is written.
 bool isWholeStamp(const QString& path)
 {
+    if (!QFileInfo(path).isFile())
+        return false;
     const QByteArray bytes = readFile(path);
     return bytes.startsWith("\xff\xd8\xff\xe0") && bytes.endsWith("\xff\xd9") &&
            QImage::fromData(bytes, "JPEG").size() == QSize(580, 330);

@@ -3,7 +3,10 @@
 
 Run inside a private D-Bus session (dbus-run-session): starts Xvfb, the accessibility bus and the
 program, then reads the window's tree with pyatspi and moves through the wizard with the buttons'
-own Press actions, as a screen reader user does. Usage: accessibility_tree.py <program>
+own Press actions, as a screen reader user does. Given a catalogue, the program runs in its
+language, every name is expected as the catalogue translates it, and a picture that cannot be
+read must be told in that language too.
+Usage: accessibility_tree.py <program> [<catalogue.ts>]
 """
 
 import os
@@ -11,8 +14,35 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 PROGRAM = sys.argv[1]
+CATALOGUE = sys.argv[2] if len(sys.argv) > 2 else None
+
+
+def read_catalogue(path):
+    """The catalogue's language and its finished translations, by English text."""
+    root = ElementTree.parse(path).getroot()
+    translations = {}
+    for message in root.iter("message"):
+        translation = message.find("translation")
+        if translation.get("type") is None and translation.text:
+            translations[message.findtext("source")] = translation.text
+    return root.get("language"), translations
+
+
+LANGUAGE, TRANSLATIONS = read_catalogue(CATALOGUE) if CATALOGUE else ("en", {})
+
+
+def say(text):
+    """The text as the program says it in the language it runs in."""
+    if text in TRANSLATIONS:
+        return TRANSLATIONS[text]
+    # The caption step's instruction reads its two lines as one.
+    first, dot, second = text.partition(". ")
+    if dot and first in TRANSLATIONS:
+        return TRANSLATIONS[first] + dot + say(second)
+    return text
 
 EVERY_STEP = {("push button", "Help"), ("push button", "Cancel"), ("image", "Quoralis")}
 STEPS = [
@@ -76,6 +106,10 @@ def start_xvfb():
     sys.exit("Xvfb did not start")
 
 
+def translated(steps):
+    return [{(role, say(name)) for role, name in step} for step in steps]
+
+
 def main():
     server, display = start_xvfb()
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -83,14 +117,31 @@ def main():
     os.chmod(home.name, 0o700)
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home.name,
-                       XDG_RUNTIME_DIR=home.name, XDG_CONFIG_HOME=home.name + "/.config")
+                       XDG_RUNTIME_DIR=home.name, XDG_CONFIG_HOME=home.name + "/.config",
+                       LANGUAGE=LANGUAGE)
     environment.pop("WAYLAND_DISPLAY", None)
-    program = subprocess.Popen([PROGRAM], env=environment, cwd=home.name)
     try:
-        return check(program)
+        program = subprocess.Popen([PROGRAM], env=environment, cwd=home.name)
+        try:
+            failures = check(program)
+        finally:
+            program.kill()
+            program.wait()
+        if CATALOGUE:
+            # A file that is no picture: the window's message in the program's language.
+            damaged = os.path.join(home.name, "photo.png")
+            with open(damaged, "w") as text:
+                text.write("no picture\n")
+            program = subprocess.Popen([PROGRAM, damaged], env=environment, cwd=home.name)
+            try:
+                failures += check_message(damaged)
+            finally:
+                program.kill()
+                program.wait()
+        for failure in failures:
+            print(failure, file=sys.stderr)
+        return 1 if failures else 0
     finally:
-        program.kill()
-        program.wait()
         launcher.terminate()
         launcher.wait()
         server.terminate()
@@ -112,8 +163,7 @@ def check(program):
 
     frame = wait_for(window)
     if frame is None:
-        print("the window did not appear on the accessibility bus", file=sys.stderr)
-        return 1
+        return ["the window did not appear on the accessibility bus"]
     failures = []
 
     def shown():
@@ -126,13 +176,13 @@ def check(program):
                     and child.getState().contains(pyatspi.STATE_SHOWING))
 
     def press(role, name):
-        actions = named(role, name).queryAction()
+        actions = named(role, say(name)).queryAction()
         index = [actions.getName(i) for i in range(actions.nActions)].index("Press")
         actions.doAction(index)
 
     if frame.getRoleName() != "frame":
         failures.append(f"the window's role is {frame.getRoleName()}")
-    for step, expected in enumerate(STEPS):
+    for step, expected in enumerate(translated(STEPS)):
         if step:
             press("push button", "Next")
         if wait_for(lambda: shown() == expected, 10) != True:
@@ -140,28 +190,50 @@ def check(program):
             failures.append(f"step {step}: missing {sorted(expected - actual)}, "
                             f"unexpected {sorted(actual - expected)}")
         if step == 1:
-            states = named("radio button", "Stamp with white border").getState()
+            states = named("radio button", say("Stamp with white border")).getState()
             if not states.contains(pyatspi.STATE_CHECKED):
                 failures.append("the white-border option is not checked at step 1")
         if step == 0:
-            back = named("push button", "Back").getState()
+            back = named("push button", say("Back")).getState()
             if back.contains(pyatspi.STATE_ENABLED):
                 failures.append("Back is not unavailable at step 0")
 
-    size = named("slider", "Type size").queryValue()
+    size = named("slider", say("Type size")).queryValue()
     if size.currentValue != 16 or size.minimumValue != 5 or size.maximumValue != 50:
         failures.append(f"the size slider reads {size.currentValue} in "
                         f"{size.minimumValue}..{size.maximumValue}")
-    colours = named("combo box", "Black")[0]
+    colours = named("combo box", say("Black"))[0]
     names = [colours[i].name for i in range(colours.childCount)]
-    if len(names) != 23 or names[:2] != ["Black", "Yellow"] or names[-1] != "Custom colour":
+    if len(names) != 23 or names[:2] != [say("Black"), say("Yellow")] \
+            or names[-1] != say("Custom colour"):
         failures.append(f"the colour rows read {names}")
 
     if program.poll() is not None:
         failures.append(f"the program ended with {program.returncode}")
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    return 1 if failures else 0
+    return failures
+
+
+def check_message(path):
+    import pyatspi
+
+    expected = say("Cannot read the picture %1: it is damaged or not a %2 file.")
+    expected = expected.replace("%1", path).replace("%2", "PNG")
+
+    def texts(accessible, depth=0):
+        if accessible is None or depth > 6:
+            return
+        yield accessible.name
+        for child in accessible:
+            yield from texts(child, depth + 1)
+
+    def message():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return any(expected in text for application in desktop for text in texts(application)
+                   if text)
+
+    if not wait_for(message, 15):
+        return [f"no message reads {expected!r}"]
+    return []
 
 
 if __name__ == "__main__":

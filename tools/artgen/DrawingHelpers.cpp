@@ -82,6 +82,13 @@ int largestFittingPixelSize(const QString& family, bool bold, const QStringList&
     return 1;
 }
 
+qreal lineBaseline(const QFont& font, qreal bandTop, qreal bandHeight)
+{
+    const QFontMetricsF metrics(font);
+    return std::round(bandTop + (bandHeight - metrics.ascent() - metrics.descent()) / 2.0 +
+                      metrics.ascent());
+}
+
 qreal capitalsBaseline(const QFont& font, qreal bandTop, qreal bandHeight)
 {
     const qreal capHeight = QFontMetricsF(font).capHeight();

@@ -42,6 +42,10 @@ QFont artFont(const QString& family, qreal pixelSize, bool bold = false);
 int largestFittingPixelSize(const QString& family, bool bold, const QStringList& texts,
                             qreal maxWidth, int maxPixelSize);
 
+// The baseline that centres a line of the font (its ascent and descent) vertically in a band, on
+// a whole pixel.
+qreal lineBaseline(const QFont& font, qreal bandTop, qreal bandHeight);
+
 // The baseline that centres capital letters of the font vertically in a band.
 qreal capitalsBaseline(const QFont& font, qreal bandTop, qreal bandHeight);
 

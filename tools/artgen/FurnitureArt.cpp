@@ -1,7 +1,9 @@
 #include "tools/artgen/FurnitureArt.h"
 
+#include "assets/ArtworkTexts.h"
 #include "tools/artgen/ArtPalette.h"
 #include "tools/artgen/DrawingHelpers.h"
+#include "tools/artgen/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -44,6 +46,9 @@ constexpr int LoadingPixelSize = 17;
 constexpr qreal LoadingLetterSpacing = 1.5;
 constexpr qreal LoadingGap = 10.0;
 constexpr qreal LoadingDiscGap = 6.0;
+constexpr int LoadingSmallestSize = 9;
+// The word and the discs keep this far from the picture's sides, and from its top and bottom.
+constexpr qreal LoadingClearance = 10.0;
 struct LoadingDisc {
     qreal diameter;
     QColor colour;
@@ -130,27 +135,36 @@ QImage dot()
     return image;
 }
 
-// "LOADING" and three discs growing to the right, all centred on one line.
+// The word and three discs growing to the right, all centred on one line.
 QImage loading()
 {
     QImage image = opaqueCanvas(LoadingWidth, LoadingHeight, PanelColour);
     QPainter painter(&image);
     useSmoothRendering(painter);
 
-    QFont font = artFont(SansFamily, LoadingPixelSize, true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, LoadingLetterSpacing);
-    const QString word = QStringLiteral("LOADING");
-    // The spacing after the last letter is no part of the visible width.
-    const qreal wordWidth = textWidth(font, word) - LoadingLetterSpacing;
-    qreal total = wordWidth + LoadingGap;
+    qreal discs = 0;
     for (const LoadingDisc& disc : LoadingDiscs)
-        total += disc.diameter + LoadingDiscGap;
-    total -= LoadingDiscGap;
+        discs += LoadingDiscGap + disc.diameter;
+    const FittedText word = TextFit::fit(
+        ArtworkTexts::capitals(ArtworkTexts::Loading),
+        {.width = LoadingWidth - 2 * LoadingClearance - LoadingGap - discs + LoadingDiscGap,
+         .height = LoadingHeight - 2 * LoadingClearance,
+         .twoLineHeight = LoadingHeight - 2 * LoadingClearance,
+         .pixelSize = LoadingPixelSize,
+         .smallestSize = LoadingSmallestSize,
+         .bold = true,
+         .family = SansFamily,
+         .letterSpacing = LoadingLetterSpacing},
+        QStringLiteral("imgLoading"));
+    qreal wordWidth = 0;
+    for (const QString& line : word.lines)
+        wordWidth = std::max(wordWidth, TextFit::lineWidth(word.font, line));
+    const qreal total = wordWidth + LoadingGap + discs - LoadingDiscGap;
 
     qreal left = (LoadingWidth - total) / 2.0;
     const qreal middle = LoadingHeight / 2.0;
-    drawCentredCapitals(painter, QRectF(left, 0, wordWidth, LoadingHeight), word, font, LoadingText,
-                        Qt::AlignLeft);
+    TextFit::drawCapitals(painter, QRectF(left, 0, wordWidth, LoadingHeight), word, LoadingText,
+                          word.lines.size() == 1 ? Qt::AlignLeft : Qt::AlignHCenter);
     left += wordWidth + LoadingGap;
     painter.setPen(Qt::NoPen);
     for (const LoadingDisc& disc : LoadingDiscs) {

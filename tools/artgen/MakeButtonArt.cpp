@@ -1,13 +1,18 @@
 #include "tools/artgen/MakeButtonArt.h"
 
+#include "assets/ArtworkTexts.h"
 #include "tools/artgen/ArtPalette.h"
 #include "tools/artgen/DrawingHelpers.h"
+#include "tools/artgen/TextFit.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRegion>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quoralis::artgen {
 
@@ -23,8 +28,10 @@ const QColor NormalText{185, 228, 68};
 const QColor HoverText{196, 255, 41};
 const QColor InactiveText{50, 50, 50};
 
-const QString ClickToMake = QStringLiteral("CLICK TO MAKE");
 constexpr int CallPixelSize = 15;
+constexpr int CallSmallestSize = 9;
+// The call keeps this far inside the oval's face.
+constexpr qreal CallClearance = 6.0;
 constexpr qreal CallLetterSpacing = 1.2;
 constexpr int NamePixelSize = 34;
 constexpr int MarkPixelSize = 10;
@@ -37,40 +44,70 @@ constexpr qreal SheenFlattening = 0.42;
 
 enum class MakeState { Normal, Hover, Pressed, Inactive };
 
-// "CLICK TO MAKE" above "quoralis(TM)", centred in the oval as one block.
-QPainterPath wordsPath()
-{
-    QFont call = artFont(NarrowFamily, CallPixelSize, true);
-    call.setLetterSpacing(QFont::AbsoluteSpacing, CallLetterSpacing);
-    const QFont name = artFont(SansFamily, NamePixelSize, true);
-    const QFont mark = artFont(SansFamily, MarkPixelSize, true);
+struct WordsLayout {
+    qreal callBaseline;
+    qreal nameBaseline;
+    qreal nameTall;
+};
 
+// Where the call and the name stand so that, as one block, they are centred in the oval.
+WordsLayout layoutWords(const QFont& call, const QFont& name)
+{
     const QFontMetricsF callMetrics(call);
     const QFontMetricsF nameMetrics(name);
-    // The spacing after the last letter is no part of the visible width.
-    const qreal callWidth = callMetrics.horizontalAdvance(ClickToMake) - CallLetterSpacing;
-    const qreal nameWidth = nameMetrics.horizontalAdvance(ProductWordmark);
-    const qreal markWidth = QFontMetricsF(mark).horizontalAdvance(TradeMarkSign);
     const qreal nameTall = nameMetrics.tightBoundingRect(QStringLiteral("l")).height();
     const qreal nameDeep = nameMetrics.tightBoundingRect(QStringLiteral("q")).bottom();
     const qreal blockHeight = callMetrics.capHeight() + LineGap + nameTall + nameDeep;
-
     const qreal top = (MakeHeight - blockHeight) / 2.0;
     const qreal callBaseline = top + callMetrics.capHeight();
-    const qreal nameBaseline = callBaseline + LineGap + nameTall;
+    return {callBaseline, callBaseline + LineGap + nameTall, nameTall};
+}
+
+// The call fitted to the width of the oval's face at the top of its capitals.
+FittedText fitCall(const QFont& name)
+{
+    QFont call = artFont(NarrowFamily, CallPixelSize, true);
+    const qreal capsTop = layoutWords(call, name).callBaseline - QFontMetricsF(call).capHeight();
+    const qreal halfWidth = MakeWidth / 2.0 - 0.5 - RimWidth;
+    const qreal halfHeight = MakeHeight / 2.0 - 0.5 - RimWidth;
+    const qreal above = (MakeHeight / 2.0 - capsTop) / halfHeight;
+    const qreal chord = 2 * halfWidth * std::sqrt(std::max(0.0, 1 - above * above));
+    return TextFit::fit(ArtworkTexts::capitals(ArtworkTexts::Make),
+                        {.width = chord - 2 * CallClearance,
+                         .height = MakeHeight,
+                         .pixelSize = CallPixelSize,
+                         .smallestSize = CallSmallestSize,
+                         .bold = true,
+                         .family = NarrowFamily,
+                         .letterSpacing = CallLetterSpacing},
+                        QStringLiteral("btnBottom"));
+}
+
+// The call above "quoralis(TM)", centred in the oval as one block. A call made smaller to fit
+// keeps the baseline of the call at its full size, so the name stays where it is.
+QPainterPath wordsPath(const FittedText& call)
+{
+    const QFont name = artFont(SansFamily, NamePixelSize, true);
+    const QFont mark = artFont(SansFamily, MarkPixelSize, true);
+    const WordsLayout layout = layoutWords(artFont(NarrowFamily, CallPixelSize, true), name);
+    const QString callWords = call.lines.front();
+    const qreal callWidth = TextFit::lineWidth(call.font, callWords);
+    const qreal nameWidth = QFontMetricsF(name).horizontalAdvance(ProductWordmark);
+    const qreal markWidth = QFontMetricsF(mark).horizontalAdvance(TradeMarkSign);
     const qreal nameLeft = (MakeWidth - nameWidth - markWidth) / 2.0;
 
-    QPainterPath words =
-        textOutline(call, ClickToMake, QPointF((MakeWidth - callWidth) / 2.0, callBaseline));
-    words.addPath(textOutline(name, ProductWordmark, QPointF(nameLeft, nameBaseline)));
+    QPainterPath words = textOutline(call.font, callWords,
+                                     QPointF((MakeWidth - callWidth) / 2.0, layout.callBaseline));
+    words.addPath(textOutline(name, ProductWordmark, QPointF(nameLeft, layout.nameBaseline)));
     // The trade-mark sign hangs from the top of the tall letters.
-    const qreal markBaseline = nameBaseline - nameTall + QFontMetricsF(mark).capHeight();
+    const qreal markBaseline =
+        layout.nameBaseline - layout.nameTall + QFontMetricsF(mark).capHeight();
     words.addPath(
         textOutline(mark, TradeMarkSign, QPointF(nameLeft + nameWidth + 1, markBaseline)));
     return words;
 }
 
-QImage drawMake(MakeState state)
+QImage drawMake(MakeState state, const FittedText& call)
 {
     QImage image = opaqueCanvas(MakeWidth, MakeHeight, BackgroundColour);
     QPainter painter(&image);
@@ -107,7 +144,7 @@ QImage drawMake(MakeState state)
         painter.restore();
     }
 
-    QPainterPath words = wordsPath();
+    QPainterPath words = wordsPath(call);
     if (pressed) {
         QTransform shrink;
         shrink.translate(MakeWidth / 2.0, MakeHeight / 2.0 + 1.5);
@@ -134,11 +171,12 @@ QImage drawMake(MakeState state)
 
 PictureList MakeButtonArt::draw()
 {
+    const FittedText call = fitCall(artFont(SansFamily, NamePixelSize, true));
     return {
-        {QStringLiteral("btnBottom"), drawMake(MakeState::Normal)},
-        {QStringLiteral("btnBottomOn"), drawMake(MakeState::Hover)},
-        {QStringLiteral("btnBottomClick"), drawMake(MakeState::Pressed)},
-        {QStringLiteral("btnBottomOff"), drawMake(MakeState::Inactive)},
+        {QStringLiteral("btnBottom"), drawMake(MakeState::Normal, call)},
+        {QStringLiteral("btnBottomOn"), drawMake(MakeState::Hover, call)},
+        {QStringLiteral("btnBottomClick"), drawMake(MakeState::Pressed, call)},
+        {QStringLiteral("btnBottomOff"), drawMake(MakeState::Inactive, call)},
     };
 }
 

@@ -1,10 +1,14 @@
 #include "tools/artgen/PillButtonArt.h"
 
+#include "assets/ArtworkTexts.h"
 #include "tools/artgen/ArtPalette.h"
 #include "tools/artgen/DrawingHelpers.h"
+#include "tools/artgen/TextFit.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace quoralis::artgen {
 
@@ -16,9 +20,13 @@ constexpr int NextButtonWidth = 81;
 constexpr int ChooseButtonWidth = 163;
 
 constexpr int LabelPixelSize = 12;
-constexpr int PressedLabelPixelSize = 11;
 constexpr int ChooseLabelPixelSize = 14;
+constexpr int LabelSmallestSize = 8;
 constexpr qreal GlyphGap = 5.0;
+// How far a label keeps from the bar's ends, rounded and square, and from its top and bottom.
+constexpr qreal RoundEndClearance = 10.0;
+constexpr qreal SquareEndClearance = 4.0;
+constexpr qreal LabelClearance = 5.0;
 
 const QColor TealEdge{33, 47, 38};
 const QColor OliveBody{42, 45, 28};
@@ -59,11 +67,9 @@ struct BarShape {
 };
 
 struct BarLabel {
-    QString text;
+    FittedText text;
     Glyph glyph;
     QColor colour;
-    int pixelSize;
-    QString family = SansFamily;
 };
 
 const BarLook TealLook{DarkTeal, TealEdge, White};
@@ -120,15 +126,28 @@ void drawGlyph(QPainter& painter, Glyph glyph, QPointF centre, qreal scale, cons
     painter.restore();
 }
 
+qreal glyphSpan(Glyph glyph, int pixelSize)
+{
+    return glyph == Glyph::None ? 0.0 : (GlyphWidth + GlyphGap) * pixelSize / LabelPixelSize;
+}
+
+qreal labelWidth(const FittedText& text)
+{
+    qreal widest = 0;
+    for (const QString& line : text.lines)
+        widest = std::max(widest, textWidth(text.font, line));
+    return widest;
+}
+
 // The text and its glyph, centred together; Next keeps its arrow after the text.
 void drawLabel(QPainter& painter, const QRectF& face, const BarLabel& label, qreal drop,
                const QColor& shadow)
 {
-    const QFont font = artFont(label.family, label.pixelSize, true);
-    const qreal scale = qreal(label.pixelSize) / LabelPixelSize;
+    const int pixelSize = label.text.font.pixelSize();
+    const qreal scale = qreal(pixelSize) / LabelPixelSize;
     const qreal glyphWidth = label.glyph == Glyph::None ? 0.0 : GlyphWidth * scale;
     const qreal gap = label.glyph == Glyph::None ? 0.0 : GlyphGap * scale;
-    const qreal textWidthNow = textWidth(font, label.text);
+    const qreal textWidthNow = labelWidth(label.text);
     const qreal groupLeft = face.center().x() - (glyphWidth + gap + textWidthNow) / 2.0;
     const bool glyphAfter = label.glyph == Glyph::ArrowRight;
     const qreal textLeft = glyphAfter ? groupLeft : groupLeft + glyphWidth + gap;
@@ -136,11 +155,37 @@ void drawLabel(QPainter& painter, const QRectF& face, const BarLabel& label, qre
                                           : groupLeft + glyphWidth / 2.0;
     const QRectF textBox(textLeft, face.top() + drop, textWidthNow, face.height());
     const qreal middleY = face.center().y() + drop;
+    const Qt::Alignment lines = label.text.lines.size() == 1 ? Qt::AlignLeft : Qt::AlignHCenter;
 
-    drawCentredCapitals(painter, textBox.translated(0, 1), label.text, font, shadow, Qt::AlignLeft);
+    TextFit::drawCapitals(painter, textBox.translated(0, 1), label.text, shadow, lines);
     drawGlyph(painter, label.glyph, QPointF(glyphCentreX, middleY + 1), scale, shadow);
-    drawCentredCapitals(painter, textBox, label.text, font, label.colour, Qt::AlignLeft);
+    TextFit::drawCapitals(painter, textBox, label.text, label.colour, lines);
     drawGlyph(painter, label.glyph, QPointF(glyphCentreX, middleY), scale, label.colour);
+}
+
+// The label's words fitted to the bar beside its glyph.
+FittedText fitLabel(const QString& words, Glyph glyph, const BarShape& shape, int pixelSize,
+                    const QString& family, const QString& where)
+{
+    const qreal room = shape.width - (shape.roundLeft ? RoundEndClearance : SquareEndClearance) -
+                       (shape.roundRight ? RoundEndClearance : SquareEndClearance) -
+                       glyphSpan(glyph, pixelSize);
+    return TextFit::fit(words,
+                        {.width = room,
+                         .height = ButtonHeight - 2 * LabelClearance,
+                         .twoLineHeight = ButtonHeight - 2 * LabelClearance,
+                         .pixelSize = pixelSize,
+                         .smallestSize = LabelSmallestSize,
+                         .bold = true,
+                         .family = family},
+                        where);
+}
+
+// The same words a pixel smaller, as a pressed button draws them.
+FittedText smaller(FittedText text)
+{
+    text.font = artFont(text.font.family(), text.font.pixelSize() - 1, text.font.bold());
+    return text;
 }
 
 // The bar's body with its edge, lit from above when raised and shaded when pressed in.
@@ -226,18 +271,20 @@ QImage drawBar(const BarShape& shape, const BarLook& look, Relief relief, const 
 }
 
 void addTealButton(PictureList& pictures, const QString& name, const BarShape& shape,
-                   const QString& text, Glyph glyph, const QColor& hover, const QColor& pressed,
+                   ArtworkTexts::Word word, Glyph glyph, const QColor& hover, const QColor& pressed,
                    bool smallerWhenPressed)
 {
-    const int pressedSize = smallerWhenPressed ? PressedLabelPixelSize : LabelPixelSize;
-    pictures.push_back(
-        {name, drawBar(shape, TealLook, Relief::Raised, {text, glyph, White, LabelPixelSize})});
-    pictures.push_back(
-        {name + QStringLiteral("On"),
-         drawBar(shape, TealLook, Relief::Raised, {text, glyph, hover, LabelPixelSize})});
-    pictures.push_back(
-        {name + QStringLiteral("Click"),
-         drawBar(shape, TealLook, Relief::Pressed, {text, glyph, pressed, pressedSize})});
+    const FittedText text =
+        fitLabel(ArtworkTexts::capitals(word), glyph, shape, LabelPixelSize, SansFamily, name);
+    pictures.push_back({name, drawBar(shape, TealLook, Relief::Raised, {text, glyph, White})});
+    pictures.push_back({name + QStringLiteral("On"),
+                        drawBar(shape, TealLook, Relief::Raised, {text, glyph, hover})});
+    pictures.push_back({name + QStringLiteral("Click"),
+                        drawBar(shape, TealLook, Relief::Pressed,
+                                {smallerWhenPressed ? smaller(text) : text, glyph, pressed})});
+    if (name == QStringLiteral("btnBack") || name == QStringLiteral("btnNext"))
+        pictures.push_back({name + QStringLiteral("Gray"),
+                            drawBar(shape, TealLook, Relief::Faded, {text, glyph, InactiveText})});
 }
 
 } // namespace
@@ -250,30 +297,24 @@ PictureList PillButtonArt::draw()
     const BarShape cancel{SmallButtonWidth, true, true};
     const BarShape choose{ChooseButtonWidth, true, true};
 
+    using Word = ArtworkTexts::Word;
     PictureList pictures;
-    addTealButton(pictures, QStringLiteral("btnHelp"), help, QStringLiteral("HELP"),
-                  Glyph::Information, HelpHover, HelpPressed, false);
-    addTealButton(pictures, QStringLiteral("btnBack"), back, QStringLiteral("BACK"),
-                  Glyph::ArrowLeft, BackHover, BackPressed, true);
-    addTealButton(pictures, QStringLiteral("btnNext"), next, QStringLiteral("NEXT"),
-                  Glyph::ArrowRight, NextHover, NextPressed, true);
-    addTealButton(pictures, QStringLiteral("btnCancel"), cancel, QStringLiteral("CANCEL"),
-                  Glyph::None, CancelHover, CancelPressed, true);
-    addTealButton(pictures, QStringLiteral("btnPrint"), help, QStringLiteral("PRINT"),
-                  Glyph::Printer, PrintHover, PrintPressed, true);
+    addTealButton(pictures, QStringLiteral("btnHelp"), help, Word::Help, Glyph::Information,
+                  HelpHover, HelpPressed, false);
+    addTealButton(pictures, QStringLiteral("btnBack"), back, Word::Back, Glyph::ArrowLeft,
+                  BackHover, BackPressed, true);
+    addTealButton(pictures, QStringLiteral("btnNext"), next, Word::Next, Glyph::ArrowRight,
+                  NextHover, NextPressed, true);
+    addTealButton(pictures, QStringLiteral("btnCancel"), cancel, Word::Cancel, Glyph::None,
+                  CancelHover, CancelPressed, true);
+    addTealButton(pictures, QStringLiteral("btnPrint"), help, Word::Print, Glyph::Printer,
+                  PrintHover, PrintPressed, true);
 
-    pictures.push_back(
-        {QStringLiteral("btnBackGray"),
-         drawBar(back, TealLook, Relief::Faded,
-                 {QStringLiteral("BACK"), Glyph::ArrowLeft, InactiveText, LabelPixelSize})});
-    pictures.push_back(
-        {QStringLiteral("btnNextGray"),
-         drawBar(next, TealLook, Relief::Faded,
-                 {QStringLiteral("NEXT"), Glyph::ArrowRight, InactiveText, LabelPixelSize})});
-
-    const QString chooseText = QStringLiteral("CHOOSE YOUR PICTURE");
     // The longest label takes the condensed face to keep clear of the rounded ends.
-    const BarLabel chooseLabel{chooseText, Glyph::None, White, ChooseLabelPixelSize, NarrowFamily};
+    const FittedText chooseText =
+        fitLabel(ArtworkTexts::capitals(Word::ChoosePicture), Glyph::None, choose,
+                 ChooseLabelPixelSize, NarrowFamily, QStringLiteral("btnChoose"));
+    const BarLabel chooseLabel{chooseText, Glyph::None, White};
     pictures.push_back(
         {QStringLiteral("btnChoose"),
          drawBar(choose, {OliveBody, OliveEdge, PaleOliveGloss}, Relief::Raised, chooseLabel)});

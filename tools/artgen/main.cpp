@@ -1,8 +1,11 @@
 // Draws every picture the program carries into <output folder>/<component name>.png, and each
 // picture shown on screen once more at twice the resolution into <component name>@2x.png; and
 // each picture's pixels ready to show into a .pixels file beside it, which the program embeds.
-// Usage: quoralis_artgen <output folder> [expected names...]; with expected names the run fails
-// when the drawn set differs, so the build's list and the drawings cannot drift apart.
+// Then the pictures with words once more in each language given, with its catalogue (see
+// TranslatedArtwork). A text that cannot fit its picture in some language fails the run.
+// Usage: quoralis_artgen <output folder> [--language=CODE:CATALOGUE.qm]... [expected names...];
+// with expected names the run fails when the drawn set differs, so the build's list and the
+// drawings cannot drift apart.
 
 #include "assets/ArtworkPixels.h"
 #include "tools/artgen/ArtPalette.h"
@@ -13,14 +16,18 @@
 #include "tools/artgen/MakeButtonArt.h"
 #include "tools/artgen/PillButtonArt.h"
 #include "tools/artgen/StampTemplateArt.h"
+#include "tools/artgen/TextFit.h"
+#include "tools/artgen/TranslatedArtwork.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSet>
+#include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 
 using namespace quoralis::artgen;
 
@@ -46,20 +53,48 @@ bool typefacesAreInstalled()
     return installed;
 }
 
+using Family = PictureList (*)();
+
+// Each family at the scale of the picture's own pixels and at twice that, "<name>@2x".
+PictureList drawShown(std::initializer_list<Family> families)
+{
+    PictureList all;
+    for (int scale : {1, 2}) {
+        const CanvasScale canvases(scale);
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        for (Family family : families)
+            for (NamedPicture& picture : family())
+                all.push_back({picture.name + suffix, std::move(picture.image)});
+    }
+    return all;
+}
+
+// The families whose pictures carry words.
+PictureList drawWords()
+{
+    return drawShown(
+        {&PillButtonArt::draw, &MakeButtonArt::draw, &LabelArt::draw, &FurnitureArt::draw});
+}
+
 // The stamp templates are only ever composed, at the stamp's own size, so they have no sharper
 // twin; the composed preview shows them pixel for pixel on a screen of scale 2.
 PictureList drawEverything()
 {
     PictureList all = StampTemplateArt::draw();
-    for (int scale : {1, 2}) {
-        const CanvasScale canvases(scale);
-        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-        for (PictureList family : {PillButtonArt::draw(), MakeButtonArt::draw(), LabelArt::draw(),
-                                   FurnitureArt::draw(), IconArt::draw()})
-            for (NamedPicture& picture : family)
-                all.push_back({picture.name + suffix, std::move(picture.image)});
-    }
+    for (NamedPicture& picture : drawWords())
+        all.push_back(std::move(picture));
+    for (NamedPicture& picture : drawShown({&IconArt::draw}))
+        all.push_back(std::move(picture));
     return all;
+}
+
+// Says every text that does not fit, and whether there was one.
+bool reportMisfits(const QString& language)
+{
+    const QStringList misfits = TextFit::takeMisfits();
+    for (const QString& misfit : misfits)
+        complain(QStringLiteral("%1: %2").arg(language, misfit));
+    return !misfits.isEmpty();
 }
 
 bool namesMatch(const PictureList& pictures, const QStringList& expected)
@@ -93,8 +128,22 @@ int main(int argc, char* argv[])
     if (!typefacesAreInstalled())
         return 1;
 
+    QStringList expected;
+    QList<std::pair<QString, QString>> languages;
+    for (const QString& argument : arguments.mid(2)) {
+        if (argument.startsWith(QLatin1String("--language="))) {
+            const QString value = argument.mid(int(std::strlen("--language=")));
+            languages.append(
+                {value.section(QLatin1Char(':'), 0, 0), value.section(QLatin1Char(':'), 1)});
+        } else {
+            expected << argument;
+        }
+    }
+
     const PictureList pictures = drawEverything();
-    const QStringList expected = arguments.mid(2);
+    TextFit::takeTexts();
+    if (reportMisfits(QStringLiteral("English")))
+        return 1;
     if (!expected.isEmpty() && !namesMatch(pictures, expected))
         return 1;
 
@@ -103,6 +152,7 @@ int main(int argc, char* argv[])
         complain(QStringLiteral("cannot create %1").arg(output.path()));
         return 1;
     }
+    QHash<QString, QImage> english;
     for (const NamedPicture& picture : pictures) {
         const QString path = output.filePath(picture.name + QStringLiteral(".png"));
         if (!picture.image.save(path, "PNG")) {
@@ -110,12 +160,33 @@ int main(int argc, char* argv[])
             return 1;
         }
         // The pixels as the PNG file gives them back, so that both say exactly the same.
+        english.insert(picture.name, QImage(path, "PNG"));
         QFile pixels(output.filePath(picture.name + QStringLiteral(".pixels")));
-        const QByteArray bytes = quoralis::ArtworkPixels::encode(QImage(path, "PNG"));
+        const QByteArray bytes = quoralis::ArtworkPixels::encode(english.value(picture.name));
         if (!pixels.open(QIODevice::WriteOnly) || pixels.write(bytes) != bytes.size()) {
             complain(QStringLiteral("cannot write %1").arg(pixels.fileName()));
             return 1;
         }
     }
-    return 0;
+
+    bool fitted = true;
+    for (const auto& [code, catalogue] : languages) {
+        QTranslator translator;
+        if (!translator.load(catalogue)) {
+            complain(QStringLiteral("cannot read the catalogue %1").arg(catalogue));
+            return 1;
+        }
+        QCoreApplication::installTranslator(&translator);
+        const PictureList words = drawWords();
+        QCoreApplication::removeTranslator(&translator);
+        const QStringList texts = TextFit::takeTexts();
+        // Every language is drawn, so that one run names every text that does not fit.
+        if (reportMisfits(code)) {
+            fitted = false;
+            continue;
+        }
+        if (!TranslatedArtwork::write(output, code, words, english, texts))
+            return 1;
+    }
+    return fitted ? 0 : 1;
 }

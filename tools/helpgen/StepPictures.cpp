@@ -82,7 +82,8 @@ QList<QImage> StepPictures::render(const QString& photoPath)
     pictures << snapshot(form);
 
     form.ImageNextClick();
-    form.Edit1->SetText(QStringLiteral("GREETINGS FROM THE LAKE"));
+    //: The caption of the sample stamp that the help's pictures show, in capitals.
+    form.Edit1->SetText(QCoreApplication::translate("HelpPictures", "GREETINGS FROM THE LAKE"));
     form.ScrollBar1->SetValue(18);
     form.ColorBox1->SelectColor(makeColor(245, 254, 2));
     form.ColorBox1Change();
