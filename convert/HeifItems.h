@@ -1,5 +1,6 @@
 #pragma once
 
+#include "convert/HeifBox.h"
 #include "convert/HeifItemData.h"
 #include "raster/Orientation.h"
 
@@ -14,13 +15,6 @@
 namespace quoralis {
 
 class PictureBytes;
-
-// An ISO base media box: its type and what follows its header (and, in a full box, its version
-// and flags).
-struct HeifBox {
-    std::uint32_t type = 0;
-    std::span<const std::uint8_t> payload;
-};
 
 // The items of a HEIF file as its "meta" box describes them, read by the program before libheif
 // decodes anything, so that what a decode will cost is known from the boxes that declare it:
@@ -76,10 +70,15 @@ private:
     };
 
     void parseMeta(PictureBytes& file, std::span<const std::uint8_t> meta);
-    void visit(std::uint32_t item, int depth, Decoding& decoding) const;
+    void readItemInfos(const HeifBox* iinf);
+    void readReferences(const HeifBox* iref);
+    void readProperties(const HeifBox* iprp);
+    void readLocations(PictureBytes& file, const HeifBox* iloc, const HeifBox* idat);
     // The coded size of each coded picture's data, within a bound on the units walked.
     void readCodedSizes(PictureBytes& file, std::span<const std::uint8_t> idat);
     static QSize declaredSize(const Item& item);
+    // Whether an item of that type is made of others: a grid or an overlay.
+    static bool derivedFromParts(std::uint32_t type);
 
     std::vector<std::uint8_t> m_meta; // the "meta" box, which the boxes above point into
     std::map<std::uint32_t, Item> m_items;

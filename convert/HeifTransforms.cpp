@@ -7,11 +7,7 @@ namespace quoralis {
 
 namespace {
 
-constexpr std::uint32_t fourcc(const char (&code)[5])
-{
-    return std::uint32_t(std::uint8_t(code[0])) << 24 | std::uint32_t(std::uint8_t(code[1])) << 16 |
-           std::uint32_t(std::uint8_t(code[2])) << 8 | std::uint32_t(std::uint8_t(code[3]));
-}
+constexpr auto fourcc = HeifBox::fourcc;
 
 // Each orientation as where it takes a stored point (x, y), taken from the picture's centre
 // with y growing downwards: to (m[0] x + m[1] y, m[2] x + m[3] y).

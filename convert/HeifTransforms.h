@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/HeifItems.h"
+#include "convert/HeifBox.h"
 #include "raster/Orientation.h"
 
 #include <optional>
