@@ -24,15 +24,8 @@ constexpr auto fourcc = HeifBox::fourcc;
 // A HEIF file has a handful of boxes at its top; past this many it is not one.
 constexpr int maxTopLevelBoxes = 1024;
 
-std::vector<HeifBox> boxesIn(Bytes bytes)
-{
-    return HeifBox::boxesIn(bytes);
-}
-
-const HeifBox* find(const std::vector<HeifBox>& boxes, std::uint32_t type)
-{
-    return HeifBox::find(boxes, type);
-}
+constexpr auto boxesIn = HeifBox::boxesIn;
+constexpr auto find = HeifBox::find;
 
 } // namespace
 
